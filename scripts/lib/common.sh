@@ -1,0 +1,37 @@
+# shellcheck shell=bash
+# Shared by the scripts: the Debian packages that each job needs, and how they are installed.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+
+GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpugixml-dev libpng-dev libmpg123-dev libsquish-dev
+    nlohmann-json3-dev libgl1 libgl1-mesa-dri)
+TOOL_PACKAGES=(librsvg2-dev libfreetype-dev libstb-dev)
+SOUND_PACKAGES=(abcmidi fluidsynth fluid-soundfont-gm lame sox)
+TEST_PACKAGES=(libgtest-dev libgmock-dev clang-format libegl1 xvfb xauth xdotool)
+
+# Installs those of the given packages that are missing.
+need_packages() {
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        echo "This is not a Debian system. Make sure that it has the equivalents of: $*" >&2
+        return
+    fi
+    local missing=() package
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    local as_root=()
+    ((EUID == 0)) || as_root=(sudo)
+    echo "Installing ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build <preset> [targets...]
+build() {
+    local preset=$1
+    shift
+    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --build --preset "$preset" ${1:+--target "$@"}
+}
