@@ -5,7 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
 GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpugixml-dev libpng-dev libmpg123-dev libsquish-dev
     nlohmann-json3-dev libgl1 libgl1-mesa-dri)
-TOOL_PACKAGES=(librsvg2-dev libfreetype-dev libstb-dev)
+TOOL_PACKAGES=(librsvg2-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev libstb-dev)
 SOUND_PACKAGES=(abcmidi fluidsynth fluid-soundfont-gm lame sox)
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang-format libegl1 xvfb xauth xdotool)
 
