@@ -1,13 +1,13 @@
 # shellcheck shell=bash
 # How every sound is made. scripts/lib/sounds.sh defines the verbs; docs/sounds.md explains them.
 # Peaks differ widely because the game plays each file at its own volume, given here as "x0.35".
-# Pitched effects keep to D, G and A, which belong to all three pieces of music.
+# Pitched effects keep to C, D, E, G and A, which belong to all three pieces of music.
 
 # --- Music, x0.2
 
-music menu V-Azozodu -2.5
-music mainTrack musicGame1 -1.5
-music missionTrack musicGame2 -1.5
+music menu V-Azozodu -2.8
+music mainTrack musicGame1 -0.8
+music missionTrack musicGame2 -3
 
 # --- The runner
 
@@ -18,10 +18,10 @@ layer -16 "0.1 whitenoise" bandpass 2200 1q fade h 0.01 0.1 0.08
 one_shot jump1 -7
 
 # Both shoes on paper. x3.
-layer 0 "0.12 sine 260/70" fade l 0.002 0.12 0.115
-layer -2 "0.16 whitenoise" bandpass 650 0.9q fade l 0.002 0.16 0.155
+layer 0 "0.24 sine 260/40" fade l 0.002 0.24 0.235
+layer -2 "0.3 whitenoise" bandpass 650 0.9q fade l 0.002 0.3 0.295
 layer -11 "0.13 whitenoise" bandpass 2400 0.8q fade l 0.002 0.13 0.125 pad 0.018
-one_shot land3 -19
+one_shot land3 -21
 
 # Left foot and right foot, x0.7. They never stop, so they stay low.
 footstep() {
@@ -35,10 +35,11 @@ footstep step4 330
 
 # --- Pickups and rewards
 
-# Two bright, level tones: at x0.05 only a dense sound above the band gets through.
-layer 0 "0.05 sine A6" fade h 0.003 0.05 0.01
-layer 0 "0.2 sine D7" fade h 0.004 0.2 0.14 pad 0.045
-layer -20 "0.12 sine D8" fade h 0.004 0.12 0.11 pad 0.045
+# Three bright, level tones: at x0.05 only a dense sound above the band gets through.
+layer 0 "0.03 sine G6" fade h 0.003 0.03 0.006
+layer 0 "0.03 sine A6" fade h 0.003 0.03 0.006 pad 0.028
+layer 0 "0.2 sine D7" fade h 0.004 0.2 0.14 pad 0.056
+layer -20 "0.12 sine D8" fade h 0.004 0.12 0.11 pad 0.056
 one_shot starPickup -0.7
 
 # x0.25 and x0.15.
@@ -74,7 +75,7 @@ layer -14 "1.6 sawtooth 110/293.5" lowpass 2200 fade h 0.03 1.6 1.1
 one_shot magnet -2
 
 # A soft chord of slowly beating tones. x1.
-for voice in "0 294 2" "-6 295.5 1" "-2 440 1.5" "-8 441 0.5" "-6 587 3" "-12 880 4" "-16 1175 6" "-22 1760 5"; do
+for voice in "-2 294 2" "-12 296.5 1" "-2 440 3.5" "-12 443 1.5" "-3 587 3" "-6 880 4.5" "-9 1175 6" "-15 1760 7.5"; do
     read -r level pitch flutter <<<"$voice"
     cycle "$level" "2 sine $pitch" tremolo "$flutter" 55
 done
@@ -89,19 +90,19 @@ cycle -8 "2 sawtooth 147" lowpass 1500 tremolo 16 40
 loop boost -18
 
 cycle 0 "2.5 whitenoise" lowpass 320 highpass 60 tremolo 22 45
-cycle -4 "2.5 whitenoise" bandpass 700 0.7q tremolo 30 60
+cycle -4 "2.5 whitenoise" bandpass 700 0.7q lowpass 3000 tremolo 30 60
 loop boostBurn -14
 
 # --- Hazards
 
 # Struck iron: a thump, a crack, and partials that are no harmonics of each other. x1.
-for partial in "0 830 0.9" "-2 1318 1.1" "-3 2137 0.8" "-7 2931 0.6" "-9 4310 0.4" "-14 5870 0.25"; do
+for partial in "0 830 1.8" "-1 1318 2.4" "-2 2137 2" "-6 2931 1.4" "-9 4310 0.9" "-14 5870 0.5"; do
     read -r level pitch ring <<<"$partial"
     layer "$level" "$ring sine $pitch" fade l 0.001 "$ring" "$ring"
 done
-layer 4 "0.3 sine 210/50" fade l 0.001 0.3 0.295
+layer 4 "0.5 sine 210/30" fade l 0.001 0.5 0.495
 layer 3 "0.09 whitenoise" lowpass 5000 fade l 0.001 0.09 0.085
-one_shot alasin -4
+one_shot alasin -6
 
 # The ground rumbles, the building shoots up, and it pops into shape after a quarter of a second. x0.5.
 layer -3 "0.4 whitenoise" lowpass 500 tremolo 28 70 fade h 0.01 0.4 0.25
@@ -112,16 +113,16 @@ one_shot buildingSpawn -5
 # A small, badly tuned engine, and tyres. x0.7.
 cycle 0 "2 sawtooth 73" lowpass 900 synth exp amod 18 0 0 15 6
 cycle -5 "2 square 110.5" lowpass 1300 tremolo 9 50
-cycle -4 "2 whitenoise" bandpass 620 1.5q synth exp amod 36 0 0 15 10
-cycle -17 "2 whitenoise" bandpass 1800 0.7q
+cycle -4 "2 whitenoise" bandpass 620 1.5q lowpass 2000 synth exp amod 36 0 0 15 10
+cycle -17 "2 whitenoise" bandpass 1800 0.7q lowpass 4000
 loop car -9
 
 # Twelve blade slaps a second over a turbine. x1.1.
-cycle 0 "2 whitenoise" bandpass 520 0.6q synth exp amod 12 0 50 10 18
+cycle 0 "2 whitenoise" bandpass 520 0.6q lowpass 2500 synth exp amod 12 0 50 10 18
 cycle -5 "2 triangle 96" synth exp amod 12 0 50 10 14
 cycle -15 "2 whitenoise" bandpass 2400 1q tremolo 24 60
 cycle -29 "2 sine 1568" tremolo 12 40
-loop helicopter -8
+loop helicopter -10
 
 # --- Screens
 

@@ -44,14 +44,21 @@ tune_samples() {
         END { printf "%.0f", (int(last / bar) + 1) * bar / quarter * microseconds / 1e6 * rate }'
 }
 
-# The gentlest upward zero crossing of a mono file, as a sample number.
-quietest_crossing() {
-    sox "$1" -t dat - | awk '
+# cut_loop <length> <leeway> <peak>: cuts one of the three turns in $work/turns.wav into $work/master.wav.
+# It starts at the stillest sample in the <leeway> before the second turn, so that switching it on makes no click.
+cut_loop() {
+    local from=$(($1 - $2)) offset
+    offset=$(sox "$work/turns.wav" -t dat - trim "${from}s" "$2s" | awk '
         /^;/ { next }
-        { value = $2 + 0; size = value - previous + (previous - older) ^ 2 }
-        previous < 0 && value >= 0 && (!found || size < best) { found = 1; best = size; at = count }
-        { older = previous; previous = value; count++ }
-        END { print at }'
+        {
+            sub(/[ \r]+$/, "")
+            size = 0
+            for (i = 2; i <= NF; i++) { size += $i ^ 2 + last[i] ^ 2; last[i] = $i }
+            if (count == 1 || size < best) { best = size; at = count }
+            count++
+        }
+        END { print at }')
+    sox "$work/turns.wav" -b 24 "$work/master.wav" trim "$((from + offset))s" "$1s" norm "$3"
 }
 
 # encode <name> <LAME options...>: ships $work/master.wav. LAME's header lets the decoder drop the padding.
@@ -99,21 +106,17 @@ jingle() {
 # one_shot <name> <peak>
 one_shot() {
     mix_layers
+    sox "$work/mix.wav" "$work/audible.wav" highpass 40 norm -1 reverse silence 1 1s 0.05% reverse
     # The silence at both ends takes the ripple that MP3 spreads around a sharp attack.
-    sox "$work/mix.wav" -b 24 "$work/master.wav" highpass 40 fade h 0.001 -0 0.01 pad 0.004 0.01 norm "$2"
+    sox "$work/audible.wav" -b 24 "$work/master.wav" fade h 0.001 -0 0.01 pad 0.006 0.01 norm "$2"
     encode "$1" -V 2
 }
 
 # loop <name> <peak>
 loop() {
     mix_layers
-    local length start
-    length=$(($(soxi -s "$work/mix.wav") / 3))
-    sox "$work/mix.wav" "$work/turns.wav" highpass 40 trim "${length}s"
-    # Starting at a zero crossing spares the loop a click when it is switched on.
-    sox "$work/turns.wav" "$work/turn.wav" trim 0 "${length}s"
-    start=$(quietest_crossing "$work/turn.wav")
-    sox "$work/turns.wav" -b 24 "$work/master.wav" trim "${start}s" "${length}s" norm "$2"
+    sox "$work/mix.wav" "$work/turns.wav" highpass 40
+    cut_loop $(($(soxi -s "$work/turns.wav") / 3)) $((RATE / 4)) "$2"
     encode "$1" -b 160
 }
 
@@ -121,12 +124,12 @@ loop() {
 music() {
     perform "$SOURCES/music/$1.abc"
     local length
-    length=$(tune_samples)s
-    # What rings on after the last bar is folded into the first, and the compressor is run in on a whole turn.
-    sox "$work/take.wav" "$work/tail.wav" trim "$length"
-    sox -m "$work/take.wav" "$work/tail.wav" -b 24 "$work/master.wav" trim 0 "$length" repeat 2 \
-        highpass 38 treble 2 4000 norm -6 compand 0.003,0.12 6:-60,-60,-22,-22,0,-13 0 -90 0.003 \
-        trim "$length" "$length" norm "$3"
+    length=$(tune_samples)
+    # What rings on after the last bar is folded into the first.
+    sox "$work/take.wav" "$work/tail.wav" trim "${length}s"
+    sox -m "$work/take.wav" "$work/tail.wav" "$work/turns.wav" trim 0 "${length}s" repeat 2 \
+        highpass 38 treble 2 4000 norm -6 compand 0.003,0.12 6:-60,-60,-22,-22,0,-13 0 -90 0.003
+    cut_loop "$length" $((RATE / 30)) "$3"
     encode "$2" -V 5
 }
 
