@@ -16,7 +16,7 @@ namespace {
 constexpr char FIRST_CHARACTER = ' ';
 constexpr char LAST_CHARACTER = '~';
 /// As a share of the size. Narrow, because the game's texts put two blanks between words.
-constexpr double SPACE_WIDTH = 0.17;
+constexpr double SPACE_WIDTH = 0.2;
 
 struct Colouring
 {

@@ -1,6 +1,8 @@
 #include "art/svg/Studio.h"
 
 #include "art/Files.h"
+#include "art/image/Crumple.h"
+#include "art/rig/Rig.h"
 #include "art/svg/Animation.h"
 #include "art/svg/Rasteriser.h"
 #include "art/svg/Xml.h"
@@ -17,6 +19,7 @@ namespace fs = std::filesystem;
 
 /// Few, because an oversampled background takes half a gigabyte while it is being drawn.
 constexpr int WORKERS = 4;
+constexpr double USUAL_FPS = 30;
 constexpr std::size_t FRAME_DIGITS = 4;
 
 /// One frame that a source file asks for.
@@ -25,7 +28,7 @@ struct Take
     fs::path file;
     std::string name;
     std::string styleClass;
-    double seconds = 0;
+    int frame = 0;
 };
 
 pugi::xml_document parse(const std::string& a_text, const fs::path& a_origin)
@@ -62,7 +65,6 @@ void addTakes(const fs::path& a_file, std::vector<Take>& a_takes)
     const pugi::xml_document document = parse(readFile(a_file), a_file);
     const pugi::xml_node root = document.document_element();
     const int frames = root.attribute("data-frames").as_int();
-    const double rate = root.attribute("data-fps").as_double(30);
     const std::string stem = a_file.stem().string();
     for (const std::string& variant : split(root.attribute("data-variants").as_string(stem.c_str()), ' ')) {
         // "name.class": the class, with its dot, is the extension.
@@ -74,7 +76,7 @@ void addTakes(const fs::path& a_file, std::vector<Take>& a_takes)
         for (int frame = 0; frame < frames; ++frame) {
             std::string number = std::to_string(frame + 1);
             number.insert(0, FRAME_DIGITS - number.size(), '0');
-            a_takes.push_back({a_file, name + number, styleClass, frame / rate});
+            a_takes.push_back({a_file, name + number, styleClass, frame});
         }
     }
 }
@@ -123,17 +125,25 @@ Bitmap shoot(const Take& a_take, const std::string& a_style, const std::vector<s
     for (const std::string& parts : a_parts) {
         root.append_child("defs").append_buffer(parts.data(), parts.size());
     }
-    freeze(root, a_take.seconds);
+    if (root.attribute("data-rigged").as_bool()) {
+        applyPose(root, poseOf(a_take.styleClass, a_take.frame, root.attribute("data-frames").as_int(1)));
+    }
+    freeze(root, a_take.frame / root.attribute("data-fps").as_double(USUAL_FPS));
 
+    // By the file, so that the frames of a clip and the variants of a picture bend alike.
+    const std::string seed = a_take.file.stem().string();
     Canvas canvas = rasterise(toText(document, pugi::format_raw), period > 0 ? period : width, height);
     if (const double amount = root.attribute("data-wobble").as_double(); amount > 0) {
-        // Seeded by the file, so that the frames of a clip and the variants of a picture bend alike.
-        wobble(canvas, amount, a_take.file.stem().string(), period > 0);
+        wobble(canvas, amount, seed, period > 0);
     }
     if (const double edge = root.attribute("data-cutout").as_double(); edge > 0) {
         outline(canvas, edge, WHITE);
     }
-    return widen(toBitmap(canvas), width);
+    Bitmap bitmap = toBitmap(canvas);
+    if (const double depth = root.attribute("data-crumple").as_double(); depth > 0) {
+        crumple(bitmap, depth, seed);
+    }
+    return widen(bitmap, width);
 }
 
 } // namespace
