@@ -52,7 +52,8 @@ void crumple(Bitmap& a_bitmap, double a_depth, std::string_view a_seed)
     light.forEach([&](int a_x, int a_y) {
         for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
             std::uint8_t& value = a_bitmap.at(a_x, a_y).*channel;
-            value = static_cast<std::uint8_t>(std::clamp(std::lround(value * (1 + a_depth * light.at(a_x, a_y))), 0L, 255L));
+            value = static_cast<std::uint8_t>(
+                std::clamp(std::lround(value * (1 + a_depth * light.at(a_x, a_y))), 0L, 255L));
         }
     });
 }

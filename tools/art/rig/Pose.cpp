@@ -85,7 +85,8 @@ Key curveThrough(const std::vector<Key>& a_keys, double a_share, bool a_isLoop)
     Numbers mixed{};
     int index = before - 1;
     for (const double weight : weights) {
-        const auto key = std::bit_cast<Numbers>(a_keys[a_isLoop ? (index + count) % count : std::clamp(index, 0, count - 1)]);
+        const auto key =
+            std::bit_cast<Numbers>(a_keys[a_isLoop ? (index + count) % count : std::clamp(index, 0, count - 1)]);
         std::ranges::transform(mixed, key, mixed.begin(),
                                [weight](double a_sum, double a_number) { return a_sum + weight * a_number; });
         ++index;
