@@ -36,29 +36,16 @@ constexpr std::array<Sheet, 4> SHEETS{{
     {"bgSheet", "bgSheet.atf", encodeBc3},
 }};
 
-bool isThere(const fs::path& a_source)
-{
-    if (!fs::exists(a_source)) {
-        std::cerr << "Skipping " << a_source.string() << ", which is missing\n";
-        return false;
-    }
-    return true;
-}
-
 void build(const Studio& a_studio)
 {
     for (const Sheet& sheet : SHEETS) {
-        if (isThere(PICTURES / sheet.folder)) {
-            const Atlas atlas(a_studio.draw({PICTURES / sheet.folder}));
-            writeFile(SPRITES / sheet.image, sheet.encode(atlas.texture()));
-            writeFile((SPRITES / sheet.image).replace_extension(".xml"), atlas.frameList(sheet.image));
-            std::cout << sheet.image << ": " << atlas.entries().size() << " frames in " << atlas.texture().width()
-                      << " by " << atlas.texture().height() << '\n';
-        }
+        const Atlas atlas(a_studio.draw({PICTURES / sheet.folder}));
+        writeFile(SPRITES / sheet.image, sheet.encode(atlas.texture()));
+        writeFile((SPRITES / sheet.image).replace_extension(".xml"), atlas.frameList(sheet.image));
+        std::cout << sheet.image << ": " << atlas.entries().size() << " frames in " << atlas.texture().width() << " by "
+                  << atlas.texture().height() << '\n';
     }
-    if (isThere(PICTURES / "launch.svg")) {
-        writeFile(LAUNCH_IMAGE, encodePng(a_studio.draw({PICTURES / "launch.svg"}).front().bitmap));
-    }
+    writeFile(LAUNCH_IMAGE, encodePng(a_studio.draw({PICTURES / "launch.svg"}).front().bitmap));
     bakeFonts(FONTS, SPRITES);
 }
 

@@ -14,6 +14,8 @@ constexpr double SHORTEST_CREASE = 22;
 constexpr double LONGEST_CREASE = 190;
 /// The light comes from the top left.
 constexpr double LIGHT_ANGLE = 0.9;
+/// Shading in strict proportion to brightness would not show on the night sheet.
+constexpr double DARK_PAPER_SHEEN = 0.3;
 
 /// A fold: lit on one side and shaded on the other, fading out over a diamond around it.
 void addCrease(Grid<float>& a_light, Dice& a_dice)
@@ -52,8 +54,8 @@ void crumple(Bitmap& a_bitmap, double a_depth, std::string_view a_seed)
     light.forEach([&](int a_x, int a_y) {
         for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
             std::uint8_t& value = a_bitmap.at(a_x, a_y).*channel;
-            value = static_cast<std::uint8_t>(
-                std::clamp(std::lround(value * (1 + a_depth * light.at(a_x, a_y))), 0L, 255L));
+            const double change = a_depth * light.at(a_x, a_y) * std::lerp(value, 255.0, DARK_PAPER_SHEEN);
+            value = static_cast<std::uint8_t>(std::clamp(std::lround(value + change), 0L, 255L));
         }
     });
 }

@@ -20,7 +20,7 @@ constexpr double STANDING_ANKLE_Y = 27;
 constexpr double HIP_X = -3;
 /// Thigh and shin are equally long, as are the two halves of an arm.
 constexpr double LEG_BONE = 13;
-constexpr double ARM_BONE = 9.5;
+constexpr double ARM_BONE = 10.5;
 constexpr double HIP_TO_SHOULDER = 12;
 constexpr double HIP_TO_NECK = 16;
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int SHEET_WIDTH = 1400;
 constexpr int GAP = 8;
 constexpr int LABEL_HEIGHT = 13;
-constexpr int LETTER_WIDTH = 6;
+constexpr int LETTER_WIDTH = 7;
 
 void drawOnto(Bitmap& a_sheet, const Bitmap& a_picture, Box a_place)
 {
