@@ -1,0 +1,22 @@
+#include "app/AppScreens.h"
+
+#include "menus/MenuScene.h"
+
+namespace plinkett {
+
+std::shared_ptr<BaseScene> AppScreens::mainMenu()
+{
+    return std::make_shared<MenuScene>();
+}
+
+std::shared_ptr<BaseScene> AppScreens::trackSelection(bool /*a_doShowReviewWindow*/)
+{
+    return mainMenu();
+}
+
+std::shared_ptr<BaseScene> AppScreens::results(Container& a_host, RunResults /*a_results*/)
+{
+    return a_host.add<BaseScene>("TrackCompleteScene");
+}
+
+} // namespace plinkett

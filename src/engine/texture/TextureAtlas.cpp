@@ -1,0 +1,60 @@
+#include "engine/texture/TextureAtlas.h"
+
+#include "engine/core/AssetError.h"
+
+#include <algorithm>
+
+namespace plinkett {
+
+TextureAtlas::TextureAtlas(std::string a_name, std::unique_ptr<Texture> a_texture, const XmlDocument& a_frameList)
+    : _name(std::move(a_name)), _texture(std::move(a_texture))
+{
+    for (const pugi::xml_node element : requiredChild(a_frameList, "TextureAtlas").children("SubTexture")) {
+        const Rect region = readRegion(element, *_texture);
+        SubTexture frame{element.attribute("name").value(),
+                         _texture.get(),
+                         region,
+                         {-numberAttribute(element, "frameX", 0), -numberAttribute(element, "frameY", 0)},
+                         {numberAttribute(element, "frameWidth", region.width),
+                          numberAttribute(element, "frameHeight", region.height)}};
+        if (frame.name.empty() || frame.size.x <= 0 || frame.size.y <= 0) {
+            throw AssetError("the picture \"" + frame.name + "\" has no name or no size");
+        }
+        _frames.push_back(std::move(frame));
+    }
+    std::ranges::sort(_frames, {}, &SubTexture::name);
+}
+
+const SubTexture* TextureAtlas::find(std::string_view a_name) const
+{
+    const auto frame = firstFrom(a_name);
+    return frame != _frames.end() && frame->name == a_name ? &*frame : nullptr;
+}
+
+const SubTexture& TextureAtlas::frame(std::string_view a_name) const
+{
+    const SubTexture* found = find(a_name);
+    if (found == nullptr) {
+        throw AssetError("the atlas \"" + _name + "\" has no picture \"" + std::string(a_name) + "\"");
+    }
+    return *found;
+}
+
+FrameList TextureAtlas::frames(std::string_view a_prefix) const
+{
+    FrameList found;
+    for (auto frame = firstFrom(a_prefix); frame != _frames.end() && frame->name.starts_with(a_prefix); ++frame) {
+        found.push_back(&*frame);
+    }
+    if (found.empty()) {
+        throw AssetError("the atlas \"" + _name + "\" has no clip \"" + std::string(a_prefix) + "\"");
+    }
+    return found;
+}
+
+std::vector<SubTexture>::const_iterator TextureAtlas::firstFrom(std::string_view a_name) const
+{
+    return std::ranges::partition_point(_frames, [a_name](const SubTexture& a_frame) { return a_frame.name < a_name; });
+}
+
+} // namespace plinkett

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+
+namespace plinkett {
+
+/// The running process as the system sees it.
+class Application
+{
+public:
+    Signal<> activated;
+    Signal<> deactivated;
+
+    virtual ~Application() = default;
+
+    /// Since the process started, time away included.
+    virtual double milliseconds() const = 0;
+    /// Lets other applications' music go on, and follows the device's mute switch.
+    virtual void useAmbientAudio() = 0;
+};
+
+} // namespace plinkett

@@ -1,0 +1,45 @@
+#include "progress/Mission.h"
+
+namespace plinkett {
+
+Mission::List Mission::getMissions(PlatformName a_platform)
+{
+    return {{
+        {"GET  AT  LEAST  3 BRONZE  TROPHIES", "BEGINNER", 3},
+        {"REACH  DAY 2  WITHOUT  POWERUPS", "ALLERGIC", 2},
+        {"COLLECT  500  STARS", "POCKET  CHANGE", 500},
+        {"GET  AT  LEAST  6 BRONZE  TROPHIES", "BRONZE MEDALIST", 6},
+        {"SHARE  YOUR  SCORE  ON  FACEBOOK", "BRAG BRAG", 1},
+        {"UPGRADE  EVERYTHING  IN  THE  STORE  TO  LEVEL 1", "LITTLE  BOOST", 1},
+        {"USE  SAVE  ME  5 TIMES", "CHEAT DEATH", 5},
+        {"GET  AT  LEAST  5 SILVER  TROPHIES", "COMPETITOR", 5},
+        {"REACH  DAY 3  WITHOUT  POWERUPS", "TOUGH  GUY", 3},
+        {"GET  A  TOTAL  OF  300 000  SCORES  IN  THE  WHOLE  GAME", "JOGGER", 300000},
+        a_platform == PlatformName::Ios ? Mission{"SHARE  YOUR  SCORES  ON  TWITTER", "TWEET  TWEET", 1}
+                                        : Mission{"COLLECT 5000 STARS", "MONEY  MONEY", 5000},
+        {"USE  HEADSTART  5 TIMES", "HEADSTART", 5},
+        {"UNLOCK  ANY  CHARACTER", "HELLO  BRO", 1},
+        {"UPGRADE  EVERYTHING  IN  THE  STORE  TO  LEVEL 2", "POWER COLLECTOR", 2},
+        {"COLLECT  15000 STARS", "MONEY  BAGS", 15000},
+        {"USE  SAVE  ME  10 TIMES", "10  LIVES", 10},
+        {"GET  AT  LEAST  10 SILVER  TROPHIES", "ATHLETE", 10},
+        {"REACH  DAY 4  WITHOUT  POWERUPS", "SURVIVOR", 4},
+        {"GET  A  TOTAL  OF  600 000  SCORES  IN  THE  WHOLE  GAME", "RUNNER", 600000},
+        {"LIKE  GORVANE  ON  FACEBOOK", "SUPPORTER", 1},
+        {"UPGRADE  EVERYTHING  IN  THE  STORE  TO  LEVEL 3", "POWERHOUSE", 3},
+        {"GET  ALL  FREE  STARS  IN  THE  STORE", "FREE PRESENTS!", 1},
+        {"GET  AT  LEAST  15 SILVER  TROPHIES", "SILVER  MEDALIST", 15},
+        {"USE  HEADSTART  10 TIMES", "HEADSTART X10", 10},
+        {"GET  A  TOTAL  OF  1 000 000  SCORES  IN  THE  WHOLE  GAME", "MARATHONER", 1000000},
+        {"UPGRADE  EVERYTHING  IN  THE  STORE  TO  LEVEL 4", "SUPER  POWERS", 4},
+        {"GET  AT  LEAST  5 GOLDEN  TROPHIES", "WINNING STREAK", 5},
+        {"UNLOCK  ALL  CHARACTERS", "FAMILY  REUNION", 3},
+        {"PLAY  GORVANE  OVER  10 HOURS", "ADDICTED", 600},
+        {"GET  AT  LEAST  10 GOLDEN  TROPHIES", "ALMOST  THERE", 10},
+        {"UPGRADE  EVERYTHING  IN  THE  STORE  TO  LEVEL 5", "MAXED  OUT", 5},
+        {"GET  AT  LEAST 15 GOLDEN  TROPHIES", "GOLD MEDALIST", 15},
+        {"GET  A  TOTAL  OF  2 000 000  SCORES  IN  THE  WHOLE  GAME", "CHAMPION", 2000000},
+    }};
+}
+
+} // namespace plinkett

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace plinkett {
+
+/// The record of one track.
+struct TrackScore
+{
+    std::uint32_t highscore = 0;
+    std::uint32_t highscoreNoSaveMe = 0;
+    std::uint32_t stars = 0; ///< The most of one run.
+    bool hasBronzeTrophy = false;
+    bool hasSilverTrophy = false;
+    bool hasGoldTrophy = false;
+};
+
+} // namespace plinkett
