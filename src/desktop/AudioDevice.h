@@ -1,0 +1,27 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace plinkett {
+
+class Mixer;
+
+/// Plays the mixer on the system's audio device. Without one the game is silent, but its sounds still end on time.
+class AudioDevice
+{
+public:
+    explicit AudioDevice(Mixer& a_mixer);
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+    ~AudioDevice();
+
+    void setPaused(bool a_isPaused);
+    /// To be told of the game's time, which stands in for a missing device's.
+    void advance(double a_seconds);
+
+private:
+    Mixer& _mixer;
+    SDL_AudioDeviceID _device = 0;
+};
+
+} // namespace plinkett

@@ -1,0 +1,37 @@
+#include "desktop/DesktopApplication.h"
+
+namespace plinkett {
+
+double DesktopApplication::milliseconds() const
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count();
+}
+
+void DesktopApplication::startReporting()
+{
+    _isReporting = true;
+    report();
+}
+
+void DesktopApplication::setFocused(bool a_isFocused)
+{
+    _isFocused = a_isFocused;
+    report();
+}
+
+void DesktopApplication::setCovered(bool a_isCovered)
+{
+    _isCovered = a_isCovered;
+    report();
+}
+
+void DesktopApplication::report()
+{
+    const bool isActive = _isFocused && !_isCovered;
+    if (_isReporting && isActive != _isActive) {
+        _isActive = isActive;
+        (isActive ? activated : deactivated).emit();
+    }
+}
+
+} // namespace plinkett

@@ -1,0 +1,85 @@
+#include "desktop/GameWindow.h"
+
+#include "frame/GameSettings.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace plinkett {
+
+namespace {
+
+constexpr int WIDTH = static_cast<int>(STAGE_WIDTH);
+constexpr int HEIGHT = static_cast<int>(STAGE_HEIGHT);
+constexpr int SMALLEST_FRACTION = 4;
+
+template <class Made>
+Made* orThrow(Made* a_made)
+{
+    if (a_made == nullptr) {
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    }
+    return a_made;
+}
+
+} // namespace
+
+GameWindow::GameWindow()
+    : _window(orThrow(SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN)),
+              SDL_DestroyWindow),
+      _renderer(orThrow(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC)), SDL_DestroyRenderer),
+      _graphics(*_renderer)
+{
+    SDL_SetWindowMinimumSize(_window.get(), WIDTH / SMALLEST_FRACTION, HEIGHT / SMALLEST_FRACTION);
+    // Not before now, because SDL may make the window anew to suit the renderer.
+    SDL_ShowWindow(_window.get());
+    measure();
+}
+
+SDL_Rect GameWindow::screenArea(int a_width, int a_height)
+{
+    if (a_width >= a_height && a_width != WIDTH) {
+        return {0, 0, a_width, a_height};
+    }
+    const int width = std::min(a_width, a_height * WIDTH / HEIGHT);
+    const int height = std::min(a_height, static_cast<int>(std::ceil(width * STAGE_HEIGHT / STAGE_WIDTH)));
+    return {(a_width - width) / 2, (a_height - height) / 2, width, height};
+}
+
+Point GameWindow::size() const
+{
+    return {static_cast<double>(_area.w), static_cast<double>(_area.h)};
+}
+
+Point GameWindow::toScreen(int a_x, int a_y) const
+{
+    return {a_x * _pixelsPerPoint - _area.x, a_y * _pixelsPerPoint - _area.y};
+}
+
+void GameWindow::measure()
+{
+    int widthInPoints = 0;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window.get(), &widthInPoints, nullptr);
+    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    if (widthInPoints <= 0 || width <= 0 || height <= 0) {
+        return;
+    }
+    _pixelsPerPoint = static_cast<double>(width) / widthInPoints;
+    const Point oldSize = size();
+    _area = screenArea(width, height);
+    if (size() != oldSize) {
+        resized.emit();
+    }
+}
+
+void GameWindow::show(const DrawList& a_list)
+{
+    SDL_RenderSetViewport(_renderer.get(), &_area);
+    _graphics.draw(a_list);
+    SDL_RenderPresent(_renderer.get());
+}
+
+} // namespace plinkett

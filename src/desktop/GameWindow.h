@@ -1,0 +1,39 @@
+#pragma once
+
+#include "desktop/SdlRenderer.h"
+#include "platform/Screen.h"
+
+namespace plinkett {
+
+/// The resizable window, which the game takes for the screen of a phone.
+class GameWindow : public Screen
+{
+public:
+    static constexpr const char* TITLE = "Plinkett";
+
+    GameWindow();
+
+    /// The part of a window that is offered as the screen. The game expects a phone's shapes: never upright, and
+    /// 1136 wide only when 640 high. Any other window offers a centred part of itself in the shape of the stage.
+    static SDL_Rect screenArea(int a_width, int a_height);
+
+    Point size() const override;
+    /// From the coordinates of mouse events, which on a high-DPI display are not pixels.
+    Point toScreen(int a_x, int a_y) const;
+    /// Takes in a change of the window's size or of its display.
+    void measure();
+
+    SDL_Window& handle() { return *_window; }
+    SdlRenderer& graphics() { return _graphics; }
+    /// May wait for the display's next refresh.
+    void show(const DrawList& a_list);
+
+private:
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
+    SdlRenderer _graphics;
+    SDL_Rect _area{};
+    double _pixelsPerPoint = 1;
+};
+
+} // namespace plinkett

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/wMain.h"
+#include "desktop/AssetFolder.h"
+#include "desktop/AudioDevice.h"
+#include "desktop/FramePacer.h"
+#include "desktop/GameWindow.h"
+#include "desktop/SdlDialogs.h"
+#include "desktop/SdlLibrary.h"
+#include "desktop/services/StandIns.h"
+#include "desktop/storage/JsonStore.h"
+#include "engine/audio/Mixer.h"
+
+namespace plinkett {
+
+/// The game in a desktop window: owns the platform, and runs the loop of events, frames and pictures.
+class Host
+{
+public:
+    Host();
+
+    /// Until the player quits, which saves. An error is thrown, and then nothing is saved.
+    void run();
+
+private:
+    Platform makePlatform();
+    double now() const;
+
+    void runFrames(int a_count);
+    void paint();
+    void sleepUntilNextFrame();
+    void sleepWhileStopped();
+
+    void handleEvents();
+    void handle(const SDL_Event& a_event);
+    void handleButton(const SDL_MouseButtonEvent& a_event);
+    void handleWindowEvent(const SDL_WindowEvent& a_event);
+    void onDialogClosed();
+
+    SdlLibrary _sdl;
+    DesktopApplication _application;
+    GameWindow _window;
+    Mixer _mixer;
+    AudioDevice _audio{_mixer};
+    AssetFolder _assets{SdlLibrary::executableFolder() / "assets"};
+    JsonStore _save{SdlLibrary::dataFile("save.json")};
+    JsonStore _serviceData{SdlLibrary::dataFile("services.json")};
+    SdlDialogs _dialogs{_window.handle()};
+    StandIns _standIns{_application, _dialogs, _serviceData};
+    Platform _platform = makePlatform();
+    wMain _game{_platform};
+
+    FramePacer _pacer;
+    DrawList _drawList;
+    Subscription _dialogEnds;
+    bool _needsPainting = true;
+    bool _isQuitting = false;
+};
+
+} // namespace plinkett

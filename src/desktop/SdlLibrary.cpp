@@ -1,0 +1,58 @@
+#include "desktop/SdlLibrary.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace plinkett {
+
+namespace {
+
+std::filesystem::path takePath(char* a_path)
+{
+    const std::unique_ptr<char, void (*)(void*)> owned(a_path, SDL_free);
+    return owned ? owned.get() : "";
+}
+
+/// SDL falls back on a driver that draws nowhere, which is of use only to someone who has asked for it.
+bool hasFallenBackOnNoDisplay()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked);
+}
+
+} // namespace
+
+SdlLibrary::SdlLibrary()
+{
+    // A game in a window has no business switching the desktop's compositor off.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+
+    const bool hasFailed = SDL_Init(SDL_INIT_VIDEO) != 0;
+    if (hasFailed || hasFallenBackOnNoDisplay()) {
+        const std::string cause = hasFailed ? SDL_GetError() : "neither X11 nor Wayland can be reached";
+        SDL_Quit();
+        throw std::runtime_error("there is no display to open a window on: " + cause);
+    }
+}
+
+SdlLibrary::~SdlLibrary()
+{
+    SDL_Quit();
+}
+
+std::filesystem::path SdlLibrary::executableFolder()
+{
+    return takePath(SDL_GetBasePath());
+}
+
+std::filesystem::path SdlLibrary::dataFile(const char* a_name)
+{
+    const std::filesystem::path folder = takePath(SDL_GetPrefPath("", "plinkett"));
+    return folder.empty() ? folder : folder / a_name;
+}
+
+} // namespace plinkett
