@@ -35,7 +35,9 @@ std::vector<MapProperty> readProperties(pugi::xml_node a_owner)
 {
     std::vector<MapProperty> properties;
     for (const pugi::xml_node property : a_owner.child("properties").children("property")) {
-        properties.push_back({property.attribute("name").value(), property.attribute("value").value()});
+        // Tiled writes a value of several lines as the element's text.
+        properties.push_back(
+            {property.attribute("name").value(), property.attribute("value").as_string(property.child_value())});
     }
     return properties;
 }
@@ -106,12 +108,18 @@ MapObject readObject(pugi::xml_node a_element)
 TilemapDef TMXparser::parseMap(const XmlDocument& a_document)
 {
     const pugi::xml_node map = requiredChild(a_document, "map");
+    if (map.attribute("infinite").as_bool()) {
+        throw AssetError("infinite maps are not supported");
+    }
     if (map.child("group")) {
         throw AssetError("group layers are not supported");
     }
     TilemapDef def{sizeAttribute(map, "width"), sizeAttribute(map, "height"), sizeAttribute(map, "tilewidth"),
                    sizeAttribute(map, "tileheight"), readLayers(map)};
     for (const pugi::xml_node group : map.children("objectgroup")) {
+        if (numberAttribute(group, "offsetx", 0) != 0 || numberAttribute(group, "offsety", 0) != 0) {
+            throw AssetError("object layers with an offset are not supported");
+        }
         for (const pugi::xml_node element : group.children("object")) {
             def.elements.push_back(readObject(element));
         }

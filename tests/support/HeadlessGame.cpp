@@ -69,6 +69,9 @@ HeadlessGame& HeadlessGame::launch(SaveData a_save, PlatformName a_platform, std
     _board.answers.clear();
     clearRecords();
     application.now = 0;
+    banner.exists = false;
+    banner.shownAt.reset();
+    interstitials.isDisplayAllowed = true;
     store.values = store.flushed = std::move(a_save);
     _platform.emplace(a_platform, a_seed, application, screen, graphics, mixer, assets, store, network, links, alerts,
                       analytics, banner, interstitials, social, gameCenter,

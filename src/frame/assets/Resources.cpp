@@ -2,8 +2,9 @@
 
 #include "engine/core/AppScope.h"
 #include "engine/core/AssetError.h"
-#include "engine/display/Stage.h"
 #include "frame/GameHelper.h"
+#include "frame/assets/LoaderSound.h"
+#include "frame/assets/LoaderTexture.h"
 #include "platform/Platform.h"
 
 #include <map>
@@ -28,39 +29,30 @@ Stores& stores()
     return AppScope::get<Stores>();
 }
 
-Content readSound(const std::string& a_path)
+void countOff(const AssetEntry& a_entry, Content a_content)
 {
-    // Some files serve under two names, and are decoded once.
-    for (const auto& [name, file] : stores().files) {
-        if (file.path == a_path) {
-            return file.content;
-        }
+    const std::string name = a_entry.name.empty() ? a_entry.path.substr(0, a_entry.path.rfind('.')) : a_entry.name;
+    stores().files[name] = {a_entry.path, std::move(a_content)};
+    if (--stores().loadCount == 0) {
+        callOnce(stores().callB);
     }
-    return std::make_shared<const Sound>(GameHelper::services().assets.read(a_path));
-}
-
-Content readContent(const std::string& a_path)
-{
-    if (a_path.ends_with(".mp3")) {
-        return readSound(a_path);
-    }
-    Bytes bytes = GameHelper::services().assets.read(a_path);
-    if (a_path.ends_with(".png")) {
-        return decodePng(bytes);
-    }
-    if (a_path.ends_with(".atf")) {
-        return bytes;
-    }
-    return parseXml(bytes);
 }
 
 void load(const AssetEntry& a_entry)
 {
-    const std::string name = a_entry.name.empty() ? a_entry.path.substr(0, a_entry.path.rfind('.')) : a_entry.name;
-    Content content = readingAsset(a_entry.path, [&] { return readContent(a_entry.path); });
-    stores().files[name] = {a_entry.path, std::move(content)};
-    if (--stores().loadCount == 0) {
-        callOnce(stores().callB);
+    const std::string& path = a_entry.path;
+    const auto onLoaded = [a_entry](Content a_content) { countOff(a_entry, std::move(a_content)); };
+    if (path.ends_with(".mp3")) {
+        LoaderSound::loadSound(path, onLoaded);
+        return;
+    }
+    Bytes bytes = readingAsset(path, [&path] { return GameHelper::services().assets.read(path); });
+    if (path.ends_with(".png")) {
+        LoaderTexture::loadBytes(path, std::move(bytes), onLoaded);
+    } else if (path.ends_with(".atf")) {
+        onLoaded(std::move(bytes));
+    } else {
+        onLoaded(readingAsset(path, [&bytes] { return parseXml(bytes); }));
     }
 }
 
@@ -71,11 +63,7 @@ void Resources::loadFiles(const std::vector<AssetEntry>& a_files, Callback a_cal
     stores().loadCount = a_files.size();
     stores().callB = std::move(a_callB);
     for (const AssetEntry& entry : a_files) {
-        if (entry.path.ends_with(".mp3") || entry.path.ends_with(".png")) {
-            GameHelper::stageRef->post([entry] { load(entry); });
-        } else {
-            load(entry);
-        }
+        load(entry);
     }
 }
 

@@ -13,6 +13,11 @@ WindowManager& WindowManager::instance()
 
 std::shared_ptr<IWindow> WindowManager::addWindow(std::shared_ptr<IWindow> a_win)
 {
+    for (const std::shared_ptr<IWindow>& waiting : _waiting) {
+        if (waiting->absorb(*a_win)) {
+            return waiting;
+        }
+    }
     if (isWindowShowing()) {
         if (_window->absorb(*a_win)) {
             return _window;

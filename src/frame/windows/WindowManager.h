@@ -16,8 +16,8 @@ public:
     /// Null when none is open. A window that has just closed stays here until the next `finishWindow`.
     IWindow* window() const { return _window.get(); }
 
-    /// Opens the window in place of the open one, unless that absorbs it. If the displaced window's answer opens
-    /// yet another, this one waits its turn. Gives the window that does the showing.
+    /// Opens the window in place of the open one, unless an open or waiting one absorbs it. If the displaced window's
+    /// answer opens yet another, this one waits its turn. Gives the window that does the showing.
     std::shared_ptr<IWindow> addWindow(std::shared_ptr<IWindow> a_win);
     /// Updates the open window and, if it is done, forgets it and lifts the lock.
     void finishWindow();

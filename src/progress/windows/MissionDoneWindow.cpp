@@ -26,6 +26,7 @@ MissionDoneWindow::MissionDoneWindow(std::string_view a_txt)
 {
     addChild(makeCenteredImage("barMissionsComplete"));
     _textName = addChild(makeText(TITLE, a_txt, {-84, -12}, TITLE_SCALE));
+    _textName->setName("textName");
     _okMark = addChild(makeCenteredImage("okMark", {-119, -9}));
     _okMark->setScale(0);
 }
