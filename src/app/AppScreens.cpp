@@ -1,6 +1,7 @@
 #include "app/AppScreens.h"
 
 #include "menus/MenuScene.h"
+#include "menus/results/TrackCompleteScene.h"
 
 namespace plinkett {
 
@@ -14,9 +15,9 @@ std::shared_ptr<BaseScene> AppScreens::trackSelection(bool /*a_doShowReviewWindo
     return mainMenu();
 }
 
-std::shared_ptr<BaseScene> AppScreens::results(Container& a_host, RunResults /*a_results*/)
+std::shared_ptr<BaseScene> AppScreens::results(Container& a_host, RunResults a_results)
 {
-    return a_host.add<BaseScene>("TrackCompleteScene");
+    return a_host.add<TrackCompleteScene>(std::move(a_results));
 }
 
 } // namespace plinkett
