@@ -101,8 +101,8 @@ void ButtonManager::addButton(DisplayObject& a_butt, const Rect& a_hitRect, Butt
 {
     auto& buttons = registry().buttonsList;
     std::erase_if(buttons, [](const auto& a_each) { return !a_each->design.get() || !a_each->parent.get(); });
-    buttons.push_back(
-        std::make_shared<Button>(DisplayRef(a_butt), a_hitRect, std::move(a_callB), DisplayRef(a_parent), a_doScale));
+    buttons.push_back(std::make_shared<Button>(
+        Button{DisplayRef(a_butt), a_hitRect, std::move(a_callB), DisplayRef(a_parent), a_doScale}));
 }
 
 void ButtonManager::removeAllButtonsFrom(const DisplayObject& a_parent)

@@ -1,0 +1,91 @@
+#include "engine/audio/Mixer.h"
+
+#include "support/Fakes.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace plinkett {
+namespace {
+
+using Samples = std::vector<Sample>;
+using testing::Each;
+using testing::ElementsAre;
+
+class MixerTest : public testing::Test
+{
+public:
+    Mixer mixer;
+    std::vector<ChannelId> ends;
+    Subscription listener = mixer.ended.listen([this](ChannelId a_channel) { ends.push_back(a_channel); });
+
+    static std::shared_ptr<const Sound> load(const std::string& a_file)
+    {
+        return std::make_shared<const Sound>(FakeAssets().read("sounds/" + a_file));
+    }
+
+    Samples mix(std::size_t a_count)
+    {
+        Samples output(a_count, 1);
+        mixer.mix(output);
+        return output;
+    }
+};
+
+TEST_F(MixerTest, ChannelsAddUpAndSaturateInsteadOfWrapping)
+{
+    const auto sound = load("gem.mp3");
+    Samples expected;
+    for (const Sample sample : sound->samples()) {
+        expected.push_back(static_cast<Sample>(std::clamp(sample * 20, -32768, 32767)));
+    }
+    ASSERT_EQ(std::ranges::max(expected), 32767);
+
+    mixer.setVolume(0.5);
+    mixer.play(sound, {.gain = 8});
+    mixer.play(sound, {.gain = 32});
+    EXPECT_TRUE(mix(expected.size()) == expected);
+}
+
+TEST_F(MixerTest, AnEndIsReportedOnceAndOnlyWhenTheGameAsks)
+{
+    const auto sound = load("button.mp3");
+    const ChannelId channel = mixer.play(sound, {});
+    mixer.stop(mixer.play(sound, {}));
+    mix(sound->sampleCount());
+    EXPECT_TRUE(ends.empty());
+    EXPECT_THAT(mix(100), Each(0));
+
+    mixer.dispatchEvents();
+    mixer.dispatchEvents();
+    EXPECT_THAT(ends, ElementsAre(channel));
+}
+
+TEST_F(MixerTest, LoopsRepeatWithoutAGapWhetherDecodedOrStreamed)
+{
+    for (const auto& [file, isStreamed] : {std::pair{"car.mp3", false}, {"musicGame2.mp3", true}}) {
+        const auto sound = load(file);
+        ASSERT_EQ(sound->isStreamed(), isStreamed);
+        const Bytes mp3 = FakeAssets().read(std::string("sounds/") + file);
+        Samples round(sound->sampleCount() + 2);
+        round.resize(Mp3Decoder(mp3).read(round));
+        ASSERT_EQ(round.size(), sound->sampleCount());
+
+        // The extra samples put the seam into the middle of a block.
+        mixer.play(sound, {.isLooping = true});
+        const Samples heard = mix(round.size() + SAMPLE_RATE);
+        int worstError = 0;
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            worstError = std::max(worstError, std::abs(heard[i] - round[i % round.size()]));
+        }
+        EXPECT_LE(worstError, 1) << file;
+        mixer.dispatchEvents();
+        EXPECT_EQ(mixer.playing().size(), 1U);
+        mixer.stopAll();
+    }
+    EXPECT_EQ(ends.size(), 2U);
+}
+
+} // namespace
+} // namespace plinkett
