@@ -61,7 +61,7 @@ void ItemShopScene::fillSlots()
         slot(i).addChild(makeCenteredImage("itemShopItem" + name + "Frame", ShopSlot::PICTURE_CENTER));
         slot(i).addTitle("textItemShop" + name);
         const auto button =
-            slot(i).addButton(CHARACTERS[i].name, lookOf(i), *this, [this, i] { onCharacterTapped(i); });
+            slot(i).addButton(CHARACTERS[i].name, lookOf(i), *this, [this, i] { buttonUpgradeItemClicked(i); });
         button->setName("button" + name);
         _stateButtons.push_back(button);
     }
@@ -75,7 +75,7 @@ void ItemShopScene::updateSlots()
     }
 }
 
-void ItemShopScene::onCharacterTapped(std::uint32_t a_index)
+void ItemShopScene::buttonUpgradeItemClicked(std::uint32_t a_index)
 {
     const Character& character = CHARACTERS[a_index];
     if (character.isOwned()) {

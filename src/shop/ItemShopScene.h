@@ -14,7 +14,7 @@ private:
     void fillSlots() override;
     void updateSlots() override;
 
-    void onCharacterTapped(std::uint32_t a_index);
+    void buttonUpgradeItemClicked(std::uint32_t a_index);
     void unlock(std::uint32_t a_index);
     static void logCharacterEvent(std::uint32_t a_index, std::string_view a_what);
 

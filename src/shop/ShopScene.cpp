@@ -74,7 +74,7 @@ void ShopScene::fillSlots()
             slot(i).addChild(makeClip("upgradePylvas" + std::string(UPGRADES[i].meterColor) + "_", Sheet::SPRITES));
         meter->setName(key + "Pylvas");
         meter->setPosition(METER_CENTER);
-        slot(i).addButton(key, "buttonShopUpgradeItem", *this, [this, i] { onUpgradeTapped(i); });
+        slot(i).addButton(key, "buttonShopUpgradeItem", *this, [this, i] { buttonUpgradeItemClicked(i); });
         _parts.push_back({icon, meter});
     }
 }
@@ -89,7 +89,7 @@ void ShopScene::updateSlots()
     }
 }
 
-void ShopScene::onUpgradeTapped(std::size_t a_index)
+void ShopScene::buttonUpgradeItemClicked(std::size_t a_index)
 {
     const UpgradeItem& item = UPGRADES[a_index];
     const AnalyticsParameter level{"currLevel", item.level()};
@@ -99,7 +99,7 @@ void ShopScene::onUpgradeTapped(std::size_t a_index)
     }
     if (isAffordable) {
         confirmPurchase(
-            item.title, item.texts.at(item.level()), item.price(), [this, a_index] { upgradeItem(a_index); },
+            item.title, item.getPowerupInfoText(), item.price(), [this, a_index] { upgradeItem(a_index); },
             [prefix = item.eventPrefix, level] { logUpgradeEvent(prefix, "cancelled", level); });
     } else {
         logUpgradeEvent(item.noCashPrefix, "No Cash", level);

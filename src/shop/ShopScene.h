@@ -21,7 +21,7 @@ private:
     void fillSlots() override;
     void updateSlots() override;
 
-    void onUpgradeTapped(std::size_t a_index);
+    void buttonUpgradeItemClicked(std::size_t a_index);
     void upgradeItem(std::size_t a_index);
     static void logUpgradeEvent(std::string_view a_prefix, std::string_view a_what, AnalyticsParameter a_level);
 

@@ -186,7 +186,8 @@ void ShopTab::build()
 
     _tabBar = add<ButtonRow>(*this);
     int place = 0;
-    _tabBar->addButton("buttonShopExit", ButtonRow::place(place++, TAB_BAR_Y), onRelease([this] { leave(); }));
+    _tabBar->addButton("buttonShopExit", ButtonRow::place(place++, TAB_BAR_Y),
+                       onRelease([this] { buttonExitClicked(); }));
     for (const Kind kind : {Kind::Upgrades, Kind::Characters, Kind::FreeStars}) {
         _tabBar->addButton(traitsOf(kind).button, ButtonRow::place(place++, TAB_BAR_Y),
                            onRelease([this, kind] { switchTo(kind); }));
@@ -222,7 +223,7 @@ void ShopTab::switchTo(Kind a_kind)
     });
 }
 
-void ShopTab::leave()
+void ShopTab::buttonExitClicked()
 {
     AdHelper& ads = AdHelper::instance();
     ads.hideAd();

@@ -52,7 +52,7 @@ private:
     void initBG();
     void showupSlide();
     void switchTo(Kind a_kind);
-    void leave();
+    void buttonExitClicked();
     void fadeBackToRun();
 
     Kind _kind;

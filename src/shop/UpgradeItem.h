@@ -13,7 +13,7 @@ struct UpgradeItem
     std::string_view key;
     std::string_view title;
     std::string_view meterColor;
-    Texts texts;
+    Texts powerupTexts;
     std::string_view eventPrefix;
     /// The analytics' two irregularities: another prefix for "No Cash", and a "clicked" ahead of it.
     std::string_view noCashPrefix = eventPrefix;
@@ -28,6 +28,11 @@ struct UpgradeItem
 
     std::uint32_t& level() const { return *UpgradeLevels::findLevel(key); }
     std::uint32_t price() const { return UpgradeLevels::getNextUpgradePrice(key); }
+
+    std::string_view getPowerupInfoText() const
+    {
+        return level() < powerupTexts.size() ? powerupTexts[level()] : "FULLY  UPGRADED!";
+    }
 };
 
 } // namespace plinkett

@@ -78,7 +78,8 @@ void ScoreBar::revealBanner()
 
 void ScoreBar::addScore()
 {
-    addChild(makeText(LABEL, "SCORE:", LABEL_LEFT_END - Point{0, LABEL.height * LABEL_SCALE / 2}, LABEL_SCALE));
+    const Point topLeft = LABEL_LEFT_END - Point{0, LABEL.height * LABEL_SCALE / 2};
+    addChild(makeText(LABEL, "SCORE:", topLeft, LABEL_SCALE))->setName("barLabelScore");
     _barTextScore = addNumber("barTextScore", SCORE_RIGHT_END);
 }
 

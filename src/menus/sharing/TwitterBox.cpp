@@ -13,13 +13,13 @@ namespace plinkett {
 namespace {
 
 constexpr double CARD_OVERLAP = 30;
-constexpr Point BOX_CENTER{480 + (GameSettings::SCALE_OFFSET.x != 1 ? 90 : 0), 230};
+constexpr Point BOX_CENTER{480 + (GameSettings::SCALE_OFFSET.x != 1 ? 90 : 0), 222};
 constexpr double BOX_SQUASH = 0.8;
 constexpr Point GROUND_SIZE{474, 160};
 constexpr double GROUND_BORDER = 4;
 
 constexpr TextStyle TITLE{STAGE_WIDTH, 60, Font::YELLOW};
-constexpr double TITLE_Y = BOX_CENTER.y - 112;
+constexpr double TITLE_Y = BOX_CENTER.y - 105;
 constexpr TextStyle MESSAGE{1100, 700, Font::SHOP, HAlign::Center, VAlign::Top};
 constexpr double MESSAGE_SCALE = 0.475;
 constexpr Point MESSAGE_TOP_LEFT{STAGE_CENTER.x - MESSAGE.width * MESSAGE_SCALE / 2, BOX_CENTER.y - 35};
