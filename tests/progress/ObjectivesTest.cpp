@@ -74,7 +74,7 @@ TEST_F(ObjectivesTest, OneBannerKeepsItsTimesAndThenRunsItsExitAction)
 {
     startBlank();
     bool hasExited = false;
-    const auto banner = announce("SILVER  MEDALIST");
+    const auto banner = announce("POWER COLLECTOR");
     banner->onExitCallB = [&hasExited] { hasExited = true; };
 
     EXPECT_EQ(game.stepUntil([&banner] { return banner->x() == 568; }), 24);
@@ -158,7 +158,8 @@ TEST_F(ObjectivesTest, TheRewardIsCountedUpFifteenStarsAFrame)
         int closes = 0;
         ShowRewardWindow::open(
             500, [&closes] { ++closes; }, doTween);
-        EXPECT_EQ(game.clearRecords().step(59).text("textCash"), "700");
+        EXPECT_EQ(game.step(30).shows("shopBarTotalStars"), !doTween);
+        EXPECT_EQ(game.clearRecords().step(29).text("textCash"), "700");
         EXPECT_EQ(game.step().text("textCash"), "715");
         EXPECT_EQ(framesUntilSound(), 33);
         EXPECT_THAT(game.screenshot("reward").texts(), ElementsAre("1200", "3"));

@@ -6,6 +6,7 @@
 #include <squish.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,24 @@ Bitmap blankBitmap(std::uint32_t a_width, std::uint32_t a_height)
 std::uint32_t littleEndian(ByteView a_bytes)
 {
     return a_bytes[0] | a_bytes[1] << 8U | a_bytes[2] << 16U | std::uint32_t{a_bytes[3]} << 24U;
+}
+
+/// Block by block, because the library's call for a whole picture starts a thread on every core and leaves them there.
+void decodeBlocks(ByteView a_blocks, Bitmap& a_bitmap)
+{
+    constexpr int SIDE = 4;
+    constexpr int BLOCK_BYTES = 16;
+    constexpr int PIXEL = Bitmap::BYTES_PER_PIXEL;
+    std::array<std::uint8_t, SIDE * SIDE * PIXEL> tile{};
+    for (int y = 0; y < a_bitmap.height; y += SIDE) {
+        for (int x = 0; x < a_bitmap.width; x += SIDE, a_blocks = a_blocks.subspan(BLOCK_BYTES)) {
+            squish::Decompress(tile.data(), a_blocks.data(), squish::kDxt5);
+            for (int row = 0; row < std::min(SIDE, a_bitmap.height - y); ++row) {
+                std::copy_n(&tile[row * SIDE * PIXEL], std::min(SIDE, a_bitmap.width - x) * PIXEL,
+                            &a_bitmap.pixels[((y + row) * a_bitmap.width + x) * PIXEL]);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -62,7 +81,7 @@ Bitmap decodeCompressedTexture(ByteView a_bytes)
         throw AssetError("the texture holds " + std::to_string(blocks.size()) + " bytes of blocks instead of " +
                          std::to_string(needed));
     }
-    squish::DecompressImage(bitmap.pixels.data(), bitmap.width, bitmap.height, blocks.data(), squish::kDxt5);
+    decodeBlocks(blocks, bitmap);
     return bitmap;
 }
 

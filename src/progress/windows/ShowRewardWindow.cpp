@@ -57,7 +57,9 @@ void ShowRewardWindow::onStart()
 {
     if (_doTween) {
         setY(ABOVE_STAGE);
-        slide(SLIDE_SECONDS, Easing::EaseOut).y(0).delay(SLIDE_DELAY);
+        // While it waits up there, the bar's lower edge would just show.
+        setVisible(false);
+        slide(SLIDE_SECONDS, Easing::EaseOut).y(0).delay(SLIDE_DELAY).onStart([this] { setVisible(true); });
     }
 }
 
