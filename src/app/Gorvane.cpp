@@ -15,6 +15,7 @@
 #include "progress/hub/GameHub.h"
 #include "progress/windows/MissionDoneWindow.h"
 #include "progress/windows/ShowRewardWindow.h"
+#include "run/GameScene.h"
 
 namespace plinkett {
 
@@ -40,8 +41,12 @@ void requestInterstitialWhenHubIsReady(std::string_view a_location)
 
 void completePlayTimeObjective(Mission& a_mission)
 {
-    GameProgress::completeMission(a_mission);
-    GameProgress::save();
+    if (auto* run = dynamic_cast<GameScene*>(SceneManager::instance().currentScene())) {
+        run->completeMission(a_mission);
+    } else {
+        GameProgress::completeMission(a_mission);
+        GameProgress::save();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace plinkett {
@@ -13,6 +14,10 @@ struct TrackScore
     bool hasBronzeTrophy = false;
     bool hasSilverTrophy = false;
     bool hasGoldTrophy = false;
+
+    /// For reaching days 2, 3 and 4 of a mission track.
+    static constexpr std::array TROPHIES{&TrackScore::hasBronzeTrophy, &TrackScore::hasSilverTrophy,
+                                         &TrackScore::hasGoldTrophy};
 };
 
 } // namespace plinkett

@@ -1,0 +1,55 @@
+#include "run/hud/Countdown.h"
+
+#include "frame/GameSettings.h"
+#include "frame/assets/Pictures.h"
+#include "frame/sound/SoundManager.h"
+
+namespace plinkett {
+
+namespace {
+
+constexpr int SECONDS = 3;
+constexpr TextStyle NUMBER{185, 50, Font::TITAN_WHITE_45};
+constexpr Point CENTER{STAGE_CENTER.x, STAGE_CENTER.y - 70};
+constexpr double GROWTH_PER_FRAME = 0.02;
+constexpr double FADE_PER_FRAME = 0.02;
+
+} // namespace
+
+Countdown::Countdown() : _txtResumeCount(addChild(makeCenteredText(NUMBER, "", CENTER)))
+{
+    _txtResumeCount->setName("txtResumeCount");
+    reset();
+}
+
+bool Countdown::update()
+{
+    if (_timerResumeGame == 0) {
+        _timerResumeGame = SECONDS * FRAME_RATE;
+        setVisible(true);
+    }
+    if (--_timerResumeGame == 0) {
+        reset();
+        return true;
+    }
+
+    const int number = (_timerResumeGame + FRAME_RATE - 1) / FRAME_RATE;
+    if (std::exchange(_number, number) == number) {
+        _txtResumeCount->setScale(_txtResumeCount->scaleX() + GROWTH_PER_FRAME);
+        _txtResumeCount->setAlpha(_txtResumeCount->alpha() - FADE_PER_FRAME);
+    } else {
+        _txtResumeCount->setNumber(number);
+        _txtResumeCount->setScale(1);
+        _txtResumeCount->setAlpha(1);
+        SoundManager::playSound("count");
+    }
+    return false;
+}
+
+void Countdown::reset()
+{
+    _timerResumeGame = _number = 0;
+    setVisible(false);
+}
+
+} // namespace plinkett

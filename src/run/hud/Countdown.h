@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/display/Container.h"
+#include "engine/text/TextField.h"
+
+namespace plinkett {
+
+/// The 3-2-1 before play goes on.
+class Countdown : public Container
+{
+public:
+    Countdown();
+
+    /// One frame of it, starting it if need be. True in its last frame.
+    bool update();
+    void reset();
+
+private:
+    std::shared_ptr<TextField> _txtResumeCount;
+    int _timerResumeGame = 0;
+    int _number = 0;
+};
+
+} // namespace plinkett
