@@ -67,15 +67,16 @@ void HeroSmoke::clear()
 
 void HeroSmoke::spawn(const Puff& a_puff, Point a_feet)
 {
-    const std::shared_ptr<Effect> effect = ObjectPool::getObject(a_puff.pool);
-    if (!effect) {
+    const std::shared_ptr<Container> layer = _layer.lock();
+    if (!layer || !ObjectPool::hasObjectOf(a_puff.pool)) {
         return;
     }
+    const std::shared_ptr<Effect> effect = ObjectPool::getObject(a_puff.pool);
     effect->reset();
     effect->setScale(a_puff.scale);
     effect->timer = a_puff.frames;
     effect->setPosition(a_feet + a_puff.offset - Point{0, effect->height() / 2});
-    _effects.push_back(_layer->addChild(effect));
+    _effects.push_back(layer->addChild(effect));
 }
 
 void HeroSmoke::removeFinished()

@@ -11,7 +11,7 @@ public:
     /// Fills the pools, on this clock, if they are empty.
     explicit HeroSmoke(Clock& a_clock);
 
-    void setLayer(std::shared_ptr<Container> a_layer) { _layer = std::move(a_layer); }
+    void setLayer(const std::shared_ptr<Container>& a_layer) { _layer = a_layer; }
 
     /// Once a frame on the ground; makes a puff every few.
     void run(Point a_feet);
@@ -27,7 +27,7 @@ private:
     void spawn(const Puff& a_puff, Point a_feet);
     void removeFinished();
 
-    std::shared_ptr<Container> _layer;
+    std::weak_ptr<Container> _layer; ///< It may be the one that holds the runner.
     std::vector<std::shared_ptr<Effect>> _effects;
     unsigned _timerRunSmoke = 1;
 };
