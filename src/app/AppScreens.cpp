@@ -2,6 +2,7 @@
 
 #include "menus/MenuScene.h"
 #include "menus/results/TrackCompleteScene.h"
+#include "menus/tracks/TrackSelectionScene.h"
 
 namespace plinkett {
 
@@ -10,9 +11,11 @@ std::shared_ptr<BaseScene> AppScreens::mainMenu()
     return std::make_shared<MenuScene>();
 }
 
-std::shared_ptr<BaseScene> AppScreens::trackSelection(bool /*a_doShowReviewWindow*/)
+std::shared_ptr<BaseScene> AppScreens::trackSelection(bool a_doShowReviewWindow)
 {
-    return mainMenu();
+    auto scene = std::make_shared<TrackSelectionScene>();
+    scene->doShowReviewWindow = a_doShowReviewWindow;
+    return scene;
 }
 
 std::shared_ptr<BaseScene> AppScreens::results(Container& a_host, RunResults a_results)

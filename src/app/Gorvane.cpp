@@ -3,6 +3,7 @@
 #include "app/AppScreens.h"
 #include "engine/Engine.h"
 #include "frame/GameHelper.h"
+#include "frame/ObjectPool.h"
 #include "frame/ads/AdHelper.h"
 #include "frame/buttons/ButtonManager.h"
 #include "frame/scenes/LoadingWheel.h"
@@ -10,6 +11,7 @@
 #include "frame/sound/SoundManager.h"
 #include "frame/windows/WindowManager.h"
 #include "menus/MenuScene.h"
+#include "menus/objectives/MissionWindow.h"
 #include "platform/Platform.h"
 #include "progress/GameProgress.h"
 #include "progress/hub/GameHub.h"
@@ -79,9 +81,10 @@ void Gorvane::initGame()
     requestInterstitialWhenHubIsReady("launch");
     GameHub::init();
 
+    ObjectPool::newSingleObject<Container>(MISSION_WINDOW_KEY, std::make_shared<MissionWindow>());
     Screens::init(std::make_unique<AppScreens>());
     SceneManager::instance().init(add<Container>());
-    SceneManager::instance().replaceScene(std::make_shared<MenuScene>());
+    SceneManager::instance().replaceScene(std::make_shared<MenuScene>(MenuProps(), true));
     ButtonManager::init();
     WindowManager::instance().init(*this);
 
