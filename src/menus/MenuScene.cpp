@@ -77,7 +77,7 @@ void fadeToTutorial()
 } // namespace
 
 MenuScene::MenuScene(MenuProps a_props, bool a_isJustLaunched)
-    : MenuScreen("MenuScene"), _props(std::move(a_props)), _isJustLaunched(a_isJustLaunched)
+    : MenuScreen("MenuScene"), _props(std::move(a_props)), _isJustLauncher(a_isJustLaunched)
 {}
 
 void MenuScene::onAdd()
@@ -153,7 +153,7 @@ void MenuScene::addSocialButtons()
 
 void MenuScene::showButtons()
 {
-    const double delay = _isJustLaunched ? LAUNCH_DELAY : 0;
+    const double delay = _isJustLauncher ? LAUNCH_DELAY : 0;
     _row->slideIn().delay(delay);
     _topSlide.dropIn(*_top).delay(delay).onStart([] { SoundManager::playSound("show"); });
     _play->setScale(0);

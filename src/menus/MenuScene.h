@@ -31,7 +31,7 @@ private:
     void openShop();
 
     MenuProps _props;
-    bool _isJustLaunched;
+    bool _isJustLauncher;
     bool _isRunningBack = false;
     std::shared_ptr<Container> _top;
     std::shared_ptr<Image> _play;

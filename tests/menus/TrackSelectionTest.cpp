@@ -49,7 +49,7 @@ TEST_F(TrackSelectionTest, BronzeTrophiesOpenTheMissionsFiveAtATime)
 
 TEST_F(TrackSelectionTest, ShowsTheRecordsAndRemembersTheMission)
 {
-    game.start(afterTutorial({{"trackMain1Highscore", 8888888},
+    game.start(afterTutorial({{"trackMain1Highscore", 88888888},
                               {"trackMission2HasBronzeTrophy", true},
                               {"trackMission2HasSilverTrophy", true},
                               {"stars", 70},
@@ -62,7 +62,7 @@ TEST_F(TrackSelectionTest, ShowsTheRecordsAndRemembersTheMission)
     EXPECT_EQ(game.find("barTrack")->scaleX(), 1);
 
     game.tap("buttonBack").tap("buttonPlay").waitForButton("barTrack").step(10).screenshot("tracks-main");
-    EXPECT_THAT(game.texts(), ElementsAre("8888888"));
+    EXPECT_THAT(game.texts(), ElementsAre("88888888"));
     EXPECT_FALSE(game.shows("buttonNext"));
 
     game.tap("buttonBack").tap("buttonMissions").waitForButton("barTrack").clearRecords().tap("barTrack");
@@ -76,12 +76,12 @@ TEST_F(TrackSelectionTest, ShowsTheRecordsAndRemembersTheMission)
 TEST_F(TrackSelectionTest, TheFigureRunsInStaysThroughTheOnlineScreenAndRunsOut)
 {
     game.start(afterTutorial()).tap("buttonPlay").waitForScene("TrackSelectionScene").step(10);
-    const std::shared_ptr<DisplayObject> hero = game.find("Hero")->shared_from_this();
+    const std::shared_ptr<DisplayObject> hero = game.find("hero")->shared_from_this();
     EXPECT_EQ(hero->position(), (Point{60, 415}));
-    EXPECT_EQ(game.step(30).find("Hero")->position(), (Point{200, 415}));
+    EXPECT_EQ(game.step(30).find("hero")->position(), (Point{200, 415}));
 
     game.tap("buttonGooglePlayServiceEntry").waitForButton("buttonLeaderboardGoogle").screenshot("online");
-    EXPECT_EQ(game.find("Hero"), hero.get());
+    EXPECT_EQ(game.find("hero"), hero.get());
     EXPECT_TRUE(game.banner.shownAt);
     game.tap("buttonBack").waitForScene("TrackSelectionScene");
     EXPECT_EQ(hero->x(), 200);

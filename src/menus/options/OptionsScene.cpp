@@ -32,12 +32,20 @@ constexpr std::string_view CREDITS = "MADE  BY\n"
                                      "POWERED  BY\n"
                                      "SDL";
 
-/// They fill the height between the banner and the row of buttons.
+constexpr Point BOARD_CENTER{STAGE_CENTER.x, 276};
+constexpr Point TITLE_CENTER{STAGE_CENTER.x, 99};
+constexpr Point LINES_CENTER{STAGE_CENTER.x, 292};
+constexpr TextStyle TITLE{400, 48, Font::YELLOW};
+constexpr TextStyle LINES{800, 720, Font::SHOP};
+constexpr double TITLE_SCALE = 0.75;
+constexpr double LINES_SCALE = 0.5;
+
 std::shared_ptr<Container> makeCredits()
 {
     auto credits = std::make_shared<Container>();
-    credits->addChild(makeCenteredText({400, 48, Font::YELLOW}, "CREDITS", {STAGE_CENTER.x, 96}, 0.75));
-    credits->addChild(makeCenteredText({800, 720, Font::SHOP}, CREDITS, {STAGE_CENTER.x, 292}, 0.5));
+    credits->addChild(makeCenteredImage("creditsBoard", BOARD_CENTER));
+    credits->addChild(makeCenteredText(TITLE, "CREDITS", TITLE_CENTER, TITLE_SCALE));
+    credits->addChild(makeCenteredText(LINES, CREDITS, LINES_CENTER, LINES_SCALE));
     return credits;
 }
 

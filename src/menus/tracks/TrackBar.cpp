@@ -19,6 +19,7 @@ constexpr Point NEEDED_CENTER{367, 60};
 constexpr TextStyle TRACK_NUM{90, 66, Font::TITAN_YELLOW_60, HAlign::Right, VAlign::Center, 50};
 constexpr TextStyle NEEDED{90, 66, Font::TITAN_YELLOW_60, HAlign::Right, VAlign::Center, 60};
 constexpr TextStyle HIGHSCORE{236, 40, Font::TITAN_YELLOW_35};
+constexpr double HIGHSCORE_ROOM = 180; ///< A longer number is shrunk to this.
 
 struct Trophy
 {
@@ -59,9 +60,9 @@ TrackBar::TrackBar(TrackCategory a_category) : Container("barTrack"), _category(
     const bool isMain = a_category == TrackCategory::MAIN;
     setPivot(addChild(makeImage("barTrackBorder"))->bounds().center());
     addChild(makeCenteredImage(isMain ? "barTrackTextPlay" : "barTrackTextPlayMission", TITLE_CENTER));
-    _record = add<Container>();
-    _lock = add<Container>();
-    _lock->setVisible(false);
+    _barTrackStuff = add<Container>();
+    _barTrackLock = add<Container>();
+    _barTrackLock->setVisible(false);
     if (isMain) {
         addHighscore();
     } else {
@@ -73,19 +74,20 @@ void TrackBar::showTrack(unsigned a_trackNum)
 {
     const TrackScore& score = GameProgress::getTrackScore(_category, a_trackNum);
     if (_category == TrackCategory::MAIN) {
-        _textHighscore->setNumber(score.highscore);
+        _barTrackTextHighscore->setNumber(score.highscore);
+        _barTrackTextHighscore->setScale(std::min(1.0, HIGHSCORE_ROOM / _barTrackTextHighscore->textBounds().width));
         return;
     }
 
-    _textTrackNum->setNumber(a_trackNum);
+    _barTrackTextTrackNum->setNumber(a_trackNum);
     for (std::size_t i = 0; i < TROPHIES.size(); ++i) {
         _trophies[i]->setCurrentFrame(score.*TROPHIES[i].isWon ? 1 : 0);
         _trophies[i]->centerPivot();
     }
     const unsigned needed = bronzeTrophiesNeeded(a_trackNum);
-    _textTrophiesNeeded->setNumber(needed);
-    _lock->setVisible(GameProgress::getTracksTotalBronzeTrophies() < needed);
-    _record->setVisible(!isLocked());
+    _barTrackTextStarsNeeded->setNumber(needed);
+    _barTrackLock->setVisible(GameProgress::getTracksTotalBronzeTrophies() < needed);
+    _barTrackStuff->setVisible(!isLocked());
 }
 
 void TrackBar::bump()
@@ -97,20 +99,20 @@ void TrackBar::bump()
 
 void TrackBar::addHighscore()
 {
-    _record->addChild(makeCenteredImage("barTrackTextHighscore", CAPTION_CENTER));
-    _textHighscore = addText(*_record, "barkTrackTextHighscore", HIGHSCORE, HIGHSCORE_CENTER);
+    _barTrackStuff->addChild(makeCenteredImage("barTrackTextHighscore", CAPTION_CENTER));
+    _barTrackTextHighscore = addText(*_barTrackStuff, "barkTrackTextHighscore", HIGHSCORE, HIGHSCORE_CENTER);
 }
 
 void TrackBar::addMissionParts()
 {
-    _textTrackNum = addText(*this, "barTrackTextTrackNum", TRACK_NUM, TRACK_NUM_CENTER);
+    _barTrackTextTrackNum = addText(*this, "barTrackTextTrackNum", TRACK_NUM, TRACK_NUM_CENTER);
     for (std::size_t i = 0; i < TROPHIES.size(); ++i) {
-        _trophies[i] =
-            _record->addChild(makeStates({"trophy_0004", TROPHIES[i].picture}, {TROPHIES[i].x, RECORD_CENTER.y}));
+        _trophies[i] = _barTrackStuff->addChild(
+            makeStates({"trophy_0004", TROPHIES[i].picture}, {TROPHIES[i].x, RECORD_CENTER.y}));
         _trophies[i]->setScale(TROPHY_SCALE);
     }
-    _lock->addChild(makeCenteredImage("barTrackLockedInfinity", RECORD_CENTER));
-    _textTrophiesNeeded = addText(*_lock, "barTrackTextStarsNeeded", NEEDED, NEEDED_CENTER);
+    _barTrackLock->addChild(makeCenteredImage("barTrackLockedInfinity", RECORD_CENTER));
+    _barTrackTextStarsNeeded = addText(*_barTrackLock, "barTrackTextStarsNeeded", NEEDED, NEEDED_CENTER);
 }
 
 } // namespace plinkett

@@ -19,7 +19,7 @@ public:
     explicit TrackBar(TrackCategory a_category);
 
     void showTrack(unsigned a_trackNum);
-    bool isLocked() const { return _lock->isVisible(); }
+    bool isLocked() const { return _barTrackLock->isVisible(); }
     /// Nods to a change of track.
     void bump();
 
@@ -29,11 +29,11 @@ private:
 
     TrackCategory _category;
     // Of these two, the first shows on an open track and the second on a locked one.
-    std::shared_ptr<Container> _record;
-    std::shared_ptr<Container> _lock;
-    std::shared_ptr<TextField> _textHighscore;
-    std::shared_ptr<TextField> _textTrackNum;
-    std::shared_ptr<TextField> _textTrophiesNeeded;
+    std::shared_ptr<Container> _barTrackStuff;
+    std::shared_ptr<Container> _barTrackLock;
+    std::shared_ptr<TextField> _barTrackTextHighscore;
+    std::shared_ptr<TextField> _barTrackTextTrackNum;
+    std::shared_ptr<TextField> _barTrackTextStarsNeeded;
     std::array<std::shared_ptr<Clip>, 3> _trophies;
     Tween _bump;
 };
