@@ -40,7 +40,8 @@ void MissionWindow::reset()
     for (MissionBar& bar : _missionsBarOrdered) {
         _missionBars.push_back(&bar);
     }
-    std::ranges::stable_partition(_missionBars, [](const MissionBar* a_bar) { return !a_bar->missionRef().isDone; });
+    std::stable_partition(_missionBars.begin(), _missionBars.end(),
+                          [](const MissionBar* a_bar) { return !a_bar->missionRef().isDone; });
 
     Point corner = FIRST_ROW;
     for (MissionBar* bar : _missionBars) {
