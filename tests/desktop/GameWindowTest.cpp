@@ -1,0 +1,41 @@
+#include "desktop/GameWindow.h"
+
+#include "frame/GameHelper.h"
+#include "support/GameTest.h"
+
+namespace plinkett {
+
+namespace {
+
+using GameWindowTest = GameTest;
+
+TEST_F(GameWindowTest, AWindowOfAnyShapeShowsTheWholeStageCentred)
+{
+    game.launch().step(4);
+    for (const auto& [width, height] : {std::pair{1136, 640},
+                                        {1920, 1080},
+                                        {1024, 768},
+                                        {700, 700},
+                                        {640, 1136},
+                                        {1136, 639},
+                                        {1136, 300},
+                                        {1136, 900},
+                                        {1136, 1400},
+                                        {333, 1001}}) {
+        SCOPED_TRACE(std::to_string(width) + " by " + std::to_string(height));
+        const SDL_Rect area = GameWindow::screenArea(width, height);
+        game.screen.pixels = {1.0 * area.w, 1.0 * area.h};
+        game.screen.resized.emit();
+
+        const Rect stage = GameHelper::engine().viewport().movedBy({1.0 * area.x, 1.0 * area.y});
+        const double scale = std::min(width / 1136.0, height / 640.0);
+        EXPECT_NEAR(stage.width, 1136 * scale, 2);
+        EXPECT_NEAR(stage.height, 640 * scale, 2);
+        EXPECT_NEAR(stage.center().x, width / 2.0, 1);
+        EXPECT_NEAR(stage.center().y, height / 2.0, 1);
+    }
+}
+
+} // namespace
+
+} // namespace plinkett

@@ -1,0 +1,94 @@
+#include "executable/RealGameTest.h"
+
+#include "desktop/storage/JsonStore.h"
+
+namespace plinkett {
+
+namespace {
+
+constexpr const char* EVENT_PREFIX = "analytics: ";
+
+} // namespace
+
+void RealGameTest::TearDown()
+{
+    EXPECT_FALSE(HasFailure()) << "The game's output:\n" << folder.read("output");
+}
+
+void RealGameTest::launch(const Texts& a_variables)
+{
+    if (!std::filesystem::exists(executable)) {
+        throw std::runtime_error(executable + " has not been built; scripts/test does that");
+    }
+    const std::string home = folder / "";
+    Texts command{"env", "-i", "DISPLAY=" + desktop.name(), "SDL_AUDIODRIVER=dummy"};
+    for (const char* variable : {"HOME=", "XDG_DATA_HOME=", "XDG_RUNTIME_DIR="}) {
+        command.push_back(variable + home);
+    }
+    command.insert(command.end(), a_variables.begin(), a_variables.end());
+    command.push_back(executable);
+    game.emplace(command, folder / "output");
+}
+
+VirtualDesktop::WindowId RealGameTest::waitForWindow(const std::string& a_title)
+{
+    VirtualDesktop::WindowId window = 0;
+    waitFor("the window " + a_title, [&] { return (window = desktop.find(a_title)) != 0; });
+    return window;
+}
+
+int RealGameTest::waitForExit()
+{
+    waitFor("the game to end", [this] { return game->exitStatus().has_value(); });
+    return *game->exitStatus();
+}
+
+int RealGameTest::closeWindow()
+{
+    desktop.close(waitForWindow());
+    return waitForExit();
+}
+
+Texts RealGameTest::lines(std::string_view a_start) const
+{
+    Texts found;
+    std::istringstream output(folder.read("output"));
+    for (std::string line; std::getline(output, line);) {
+        if (line.starts_with(a_start)) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
+void RealGameTest::waitForEvent(const std::string& a_event, std::size_t a_times)
+{
+    waitFor(a_event, [&] { return lines(EVENT_PREFIX + a_event).size() >= a_times; });
+}
+
+void RealGameTest::clickUntil(Point a_position, const std::string& a_what, const std::function<bool()>& a_hasHappened)
+{
+    waitFor(a_what, [&] {
+        desktop.click(a_position);
+        return happensWithin(500ms, a_hasHappened);
+    });
+}
+
+void RealGameTest::clickUntilEvent(Point a_position, const std::string& a_event)
+{
+    const std::size_t timesBefore = lines(EVENT_PREFIX + a_event).size();
+    clickUntil(a_position, a_event, [&] { return lines(EVENT_PREFIX + a_event).size() > timesBefore; });
+}
+
+void RealGameTest::writeSave(std::string_view a_json) const
+{
+    std::filesystem::create_directories((folder / SAVE_FILE).parent_path());
+    folder.write(SAVE_FILE, a_json);
+}
+
+std::optional<SavedValue> RealGameTest::saved(const std::string& a_key) const
+{
+    return JsonStore(folder / SAVE_FILE).get(a_key);
+}
+
+} // namespace plinkett

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "executable/VirtualDesktop.h"
+#include "executable/Waiting.h"
+#include "support/GameTest.h"
+
+namespace plinkett {
+
+/// The base of the tests that run the executable itself, in a window and with a data folder of its own.
+class RealGameTest : public testing::Test
+{
+public:
+    static constexpr Point PLAY_BUTTON{568, 270};
+    static constexpr const char* SAVE_FILE = "plinkett/save.json";
+
+    TemporaryFolder folder;
+    VirtualDesktop desktop;
+    std::string executable = PLINKETT_EXECUTABLE;
+    std::optional<Process> game;
+
+    void TearDown() override;
+
+    /// The variables, as NAME=value, come on top of a bare environment.
+    void launch(const Texts& a_variables = {});
+    VirtualDesktop::WindowId waitForWindow(const std::string& a_title = "Plinkett");
+    int waitForExit();
+    /// Gives the exit status.
+    int closeWindow();
+
+    /// The lines of the game's output that begin so.
+    Texts lines(std::string_view a_start) const;
+    void waitForEvent(const std::string& a_event, std::size_t a_times = 1);
+    /// Clicks again and again, since a button takes no notice while its screen slides in.
+    void clickUntil(Point a_position, const std::string& a_what, const std::function<bool()>& a_hasHappened);
+    void clickUntilEvent(Point a_position, const std::string& a_event);
+
+    void writeSave(std::string_view a_json) const;
+    /// Of a number or a flag; nothing while it has not been saved.
+    std::optional<SavedValue> saved(const std::string& a_key) const;
+};
+
+} // namespace plinkett

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "executable/Process.h"
+#include "support/TemporaryFolder.h"
+
+#include <memory>
+
+struct _XDisplay;
+
+namespace plinkett {
+
+/// An X server of its own, with the test as its user and its window manager. Places are the screen's pixels.
+class VirtualDesktop
+{
+public:
+    using WindowId = unsigned long;
+
+    /// The screen is as large as the game's window, which therefore fills it.
+    VirtualDesktop();
+
+    /// The value for DISPLAY.
+    const std::string& name() const { return _name; }
+
+    /// Of the visible window that has this title; 0 for none.
+    WindowId find(std::string_view a_title);
+    /// What a click on the window's close button does.
+    void close(WindowId a_window);
+    void place(WindowId a_window, const Rect& a_area);
+    /// 0 takes the focus from every window.
+    void focus(WindowId a_window);
+
+    void click(Point a_position);
+    void press(Point a_position);
+    void release(Point a_position);
+    /// Equal for equal pixels.
+    std::size_t fingerprint(const Rect& a_area);
+
+private:
+    void useMouse(Point a_position, const char* a_action);
+
+    TemporaryFolder _folder;
+    Process _server;
+    std::string _name;
+    std::unique_ptr<_XDisplay, int (*)(_XDisplay*)> _display;
+};
+
+} // namespace plinkett
