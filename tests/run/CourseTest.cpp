@@ -1,0 +1,214 @@
+#include "engine/core/AssetError.h"
+#include "frame/GameHelper.h"
+#include "progress/UpgradeLevels.h"
+#include "run/RunTest.h"
+#include "run/course/PowerupSpawns.h"
+
+#include <set>
+
+namespace plinkett {
+
+namespace {
+
+class CourseTest : public RunTest
+{
+public:
+    World world;
+    Container layer;
+    Clock clock;
+
+    Course build(const LevelList& a_list) { return {a_list, world, layer, clock, clock}; }
+};
+
+TEST_F(CourseTest, TheMainTrackDrawsDifferentLateLevelsAndReshufflesOnlyThose)
+{
+    game.start();
+    const LevelList list = initTrackLevels();
+    ASSERT_EQ(list.size(), 72U);
+    EXPECT_THAT(LevelList(list.begin(), list.begin() + 7),
+                ElementsAre("level_1", "level_2", "level_14", "level_3", "empty", "testLevelCash", "level_8"));
+    const std::set<std::string> late(list.begin() + 24, list.end());
+    EXPECT_EQ(late.size(), 32U + 2);
+    EXPECT_THAT(late, testing::Each(testing::MatchesRegex("level_1[0-6][0-9]|empty|testLevelCash")));
+
+    Course course = build(list);
+    const std::vector<Room*> before = course.allRooms();
+    course.resuffleRooms();
+    EXPECT_NE(course.allRooms(), before);
+    EXPECT_TRUE(std::is_permutation(before.begin(), before.end(), course.allRooms().begin()));
+    for (std::size_t slot = 0; slot < before.size(); ++slot) {
+        if (slot < 24 || slot % 6 >= 4) {
+            EXPECT_EQ(course.allRooms()[slot], before[slot < 24 ? slot : slot % 6]) << slot;
+        }
+    }
+
+    Course mission = build(initMissionLevels(8));
+    const std::vector<Room*> pass = mission.allRooms();
+    mission.resuffleRooms();
+    EXPECT_EQ(mission.allRooms(), pass);
+    EXPECT_NE(pass[6], pass[15]) << "a map that is named twice gives two rooms";
+}
+
+TEST_F(CourseTest, TheMainTrackLoopsPastItsOpeningAndAMissionStopsAfterThreePasses)
+{
+    game.start();
+    const auto slotsShown = [](MissionRoomManager&& a_manager) {
+        std::vector<int> slots;
+        a_manager.hideRoom = [](Room& a_room) { a_room.hide(); };
+        a_manager.showRoom = [&](Room& a_room, double a_x) {
+            EXPECT_EQ(a_x, ROOM * static_cast<double>(slots.size()));
+            slots.push_back(a_manager.currRoomId());
+            a_room.show(a_x);
+        };
+        for (int layerX = 3600; layerX > -125 * ROOM; layerX -= 60) {
+            a_manager.update({200.0 - layerX, 415}, layerX);
+        }
+        return slots;
+    };
+
+    const Course main = build(initTrackLevels());
+    const std::vector<int> loop = slotsShown(TrackRoomManager(main));
+    EXPECT_THAT((std::array{loop[0], loop[71], loop[72], loop[119], loop[120]}), ElementsAre(0, 71, 24, 71, 24));
+
+    const Course mission = build(initMissionLevels(1));
+    const std::vector<int> passes = slotsShown(MissionRoomManager(mission));
+    ASSERT_EQ(passes.size(), 72U);
+    EXPECT_THAT((std::array{passes[23], passes[24], passes[71]}), ElementsAre(23, 0, 23));
+}
+
+TEST_F(CourseTest, StarValuesFollowTheUpgradeAndTheDistanceAcrossAGrowingField)
+{
+    game.start();
+    Course course = build(initMissionLevels(1));
+    StarField& field = course.starField();
+    struct Case
+    {
+        unsigned level;
+        unsigned distance;
+        std::string_view values;
+    };
+    for (const Case& each : {Case{0, 9000, "111111111111"},
+                             {1, 1450, "111111111111"},
+                             {1, 1500, "111122111122"},
+                             {2, 1000, "111122111122"},
+                             {2, 9000, "111122111122"},
+                             {3, 950, "111111111111"},
+                             {3, 2950, "111122111122"},
+                             {3, 3000, "112233112233"},
+                             {4, 2500, "112233112233"},
+                             {5, 1950, "111122111122"},
+                             {5, 2000, "112233112233"}}) {
+        UpgradeLevels::COIN_VALUE_LEVEL = each.level;
+        field.updateCoins(each.distance);
+        std::string values;
+        for (const auto& coin : std::span(field.coinsAll()).first(12)) {
+            values += coin->picture().name.back();
+        }
+        EXPECT_EQ(values, each.values) << each.level << " at " << each.distance;
+    }
+
+    UpgradeLevels::COIN_COUNT_LEVEL = 2;
+    field.updateCoinsCount();
+    const auto& coins = field.coinsAll();
+    ASSERT_EQ(coins.size(), 6U * 14);
+    EXPECT_EQ(coins[0]->startPos, (Point{ROOM - 48 * 6 - 24, 446 - 21}));
+    EXPECT_EQ(coins[7]->startPos, (Point{24, 446 - 21}));
+    EXPECT_EQ(coins.back()->startPos, (Point{48 * 6 + 24, 446 - 21 - 300}));
+}
+
+TEST_F(CourseTest, PickupsKeepTheirHoursAndBadLuckRaisesTheChance)
+{
+    game.start();
+    PowerupSpawns spawns;
+    std::map<Powerup::Type, std::set<int>> hours;
+    int shields = 0;
+    int longestDrought = 0;
+    constexpr int DAYS = 2000;
+    for (int hour = 0; hour < 24 * DAYS; ++hour) {
+        if (const auto type = spawns.roll(hour % 24)) {
+            hours[*type].insert(hour % 24);
+        }
+    }
+    EXPECT_THAT(hours[Powerup::Type::SHIELD], ElementsAre(0, 6, 12, 18));
+    EXPECT_THAT(hours[Powerup::Type::BOOST], ElementsAre(3, 15));
+    EXPECT_THAT(hours[Powerup::Type::SAVEME], ElementsAre(21));
+    EXPECT_THAT(hours[Powerup::Type::SUPER_MAGNET], ElementsAre(4, 10, 16, 22));
+
+    for (int roll = 0, drought = 0; roll < DAYS; ++roll) {
+        shields += PowerupSpawns().roll(0) ? 1 : 0;
+        drought = spawns.roll(0) ? 0 : drought + 1;
+        longestDrought = std::max(longestDrought, drought);
+    }
+    EXPECT_NEAR(shields, DAYS / 4.0, DAYS / 25.0);
+    EXPECT_LE(longestDrought, 15) << "the sixteenth roll in a row is certain";
+}
+
+TEST_F(CourseTest, VehiclesComeToMeetHimAndTheHelicopterCatchesOnlyHighJumps)
+{
+    run("<object name='helicopter'/>");
+    runTo(game, 200);
+    game.screenshot("run-helicopter").press(JUMP_SPOT).step(5).release();
+    EXPECT_TRUE(game.isSounding("helicopter"));
+    runTo(game, ROOM + 250);
+    EXPECT_EQ(lives(), 2U);
+    game.press(JUMP_SPOT).step(40).release();
+    EXPECT_EQ(lives(), 1U);
+
+    run("<object name='car' x='5'/><object name='car'/>");
+    runTo(game, 200);
+    game.screenshot("run-car");
+    game.stepUntil([] { return lives() == 1; });
+    EXPECT_NEAR(hero().x(), 450, 20);
+    loseLives(game);
+    EXPECT_FALSE(game.isSounding("car"));
+}
+
+TEST_F(CourseTest, AnAnvilLandsInFrontOfHimAndABuildingGrowsInTime)
+{
+    run("<object name='alasin' x='466' width='68'/>" + building("gbuildingHouse", 900, 96, 130));
+    runTo(game, 500 - 900 + 10);
+    EXPECT_EQ(game.stepUntil([this] { return timesPlayed("alasin") > 0; }), 55);
+    EXPECT_EQ(game.find("alasin")->y(), 422.5);
+    EXPECT_FALSE(game.shows("buildingHouse"));
+
+    game.stepUntil([this] { return timesPlayed("buildingSpawn") > 0; });
+    EXPECT_NEAR(948 - hero().x(), 960 - 300, 20);
+    game.screenshot("run-anvil");
+    runTo(game, 450);
+    EXPECT_EQ(lives(), 1U);
+    game.step(10);
+    EXPECT_EQ(game.find("buildingHouse")->bounds(), (Rect{900, 446 - 130, 96, 130}));
+}
+
+TEST_F(CourseTest, ARetryCancelsGrowthAndPutsEveryBuildingBack)
+{
+    run(building("gbuildingHouse", 900, 96, 130));
+    runTo(game, ROOM);
+    pauseAndChoose("buttonRetry");
+    waitForRestart();
+    game.clearRecords();
+    runTo(game, 200);
+    EXPECT_EQ(timesPlayed("buildingSpawn"), 0);
+    runTo(game, 600);
+    EXPECT_EQ(game.find("buildingHouse")->bounds(), (Rect{900, 446 - 130, 96, 130}));
+}
+
+TEST_F(CourseTest, AMapThatCannotBeUsedIsNamedAndTheSaveStaysUntouched)
+{
+    const std::map<std::string, std::string> causes{
+        {mapWith(building("buildingCastle", 0, 10, 10)), "buildingCastle"},
+        {"<map width='1' height='1' tilewidth='1' tileheight='1'><layer><data encoding='base64'/></layer></map>",
+         "Väärä map format!"},
+    };
+    for (const auto& [map, cause] : causes) {
+        game.assets.replace("maps/levels/level_14.tmx", map);
+        game.start(afterTutorial());
+        const Subscription flushes = game.store.flushes.listen([](const SaveData&) { ADD_FAILURE() << "saved"; });
+        EXPECT_THAT([this] { startRun(game); },
+                    testing::ThrowsMessage<AssetError>(testing::AllOf(HasSubstr("level_14.tmx"), HasSubstr(cause))));
+    }
+}
+
+} // namespace
+
+} // namespace plinkett

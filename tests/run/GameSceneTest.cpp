@@ -1,0 +1,99 @@
+#include "progress/GameProgress.h"
+#include "run/RunTest.h"
+
+namespace plinkett {
+
+namespace {
+
+using GameSceneTest = RunTest;
+
+TEST_F(GameSceneTest, NightFallsWithTheTwelfthRoomAndTheMainTrackGoesOnPastItsLastRoom)
+{
+    run("<object name='buildingFlats' x='300' y='256' width='110' height='190'/>"); // With no hit area.
+    runTo(game, 10 * ROOM);
+    EXPECT_TRUE(game.screenshot("run-day").shows("sun"));
+    runTo(game, 12 * ROOM);
+    EXPECT_TRUE(game.screenshot("run-night").shows("moon"));
+    runTo(game, 23.5 * ROOM);
+    EXPECT_THAT(game.screenshot("run-day-2").texts(), Contains("DAY 2"));
+    EXPECT_TRUE(game.shows("sun"));
+    EXPECT_THAT(game.events(), ElementsAre("Objective completed | name=ALLERGIC"));
+    EXPECT_EQ(game.window(), "");
+
+    runTo(game, 95.5 * ROOM);
+    EXPECT_THAT(game.texts(), Contains("DAY 5"));
+    EXPECT_EQ(game.text("txtCash"), std::to_string(16 * 120));
+    EXPECT_TRUE(game.step(60).shows("buildingFlats"));
+}
+
+TEST_F(GameSceneTest, AMissionEndsByItselfWithItsTrophiesObjectivesAndASave)
+{
+    run("",
+        {{"trackMission1HasBronzeTrophy", true},
+         {"trackMission2HasBronzeTrophy", true},
+         {"trackMission3HasSilverTrophy", true}},
+        TrackCategory::MISSION, 3);
+    EXPECT_TRUE(game.isSounding("musicGame2"));
+    EXPECT_FALSE(game.step(30).shows("txtInfo"));
+    runTo(game, 23.5 * ROOM);
+    EXPECT_TRUE(game.screenshot("run-trophy").shows("trophy_0001"));
+    runTo(game, 47.5 * ROOM);
+    EXPECT_FALSE(game.shows("trophy_0002")) << "he has that one already";
+    runTo(game, 71.5 * ROOM);
+    EXPECT_TRUE(game.shows("trophy_0003"));
+
+    game.stepUntil([this] { return game.saved("trackMission3HasGoldTrophy") == true; });
+    EXPECT_EQ(hero().x(), 85740);
+    EXPECT_EQ(game.saved("trackMission3HasBronzeTrophy"), true);
+    EXPECT_EQ(game.saved("trackMission3Stars"), 12 * 120);
+    EXPECT_EQ(game.saved("stars"), 12 * 120 + 5 * 200);
+    EXPECT_EQ(game.saved("level"), 2);
+    EXPECT_EQ(game.saved("scoreTotal"), 0);
+    EXPECT_EQ(game.saved("trackMission3Highscore"), 0);
+    EXPECT_NE(game.saved("trackMission3HighscoreNoSaveMe"), 0);
+    EXPECT_THAT(game.calls("playGames.submitScore"), IsEmpty());
+
+    EXPECT_EQ(game.stepUntil([this] { return game.window() == "MissionDoneWindow"; }), 14);
+    EXPECT_THAT(game.events(),
+                ElementsAre("Objective completed | name=ALLERGIC", "Objective completed | name=TOUGH  GUY",
+                            "Objective completed | name=SURVIVOR", "LevelUp | level=2",
+                            "Objective completed | name=POCKET  CHANGE", "Objective completed | name=BEGINNER",
+                            "Mission WinScreen | missionNum=3 | stars=1440 | trophies=3"));
+    EXPECT_FALSE(game.step(10).isSounding("musicGame2"));
+}
+
+TEST_F(GameSceneTest, TheLeaderboardsGetTheRecordsAndAPlayTimeObjectiveWaitsForTheResults)
+{
+    run(KIOSK, {{"trackMain1Highscore", 900000}, {"scoreTotal", 299999}, {"minutesPlayedTotal", 599}});
+    game.application.now += 60000;
+    game.step(2);
+    EXPECT_EQ(GameProgress::stars, 200U);
+    EXPECT_EQ(game.window(), "");
+
+    loseLives(game);
+    const std::string score = game.text("txtInfo");
+    game.waitForWindow("MissionDoneWindow").step(30);
+    EXPECT_THAT(game.texts(), Contains("ADDICTED"));
+    EXPECT_EQ(game.saved("mission10IsDone"), true);
+    EXPECT_THAT(game.calls("playGames.submitScore"), ElementsAre("playGames.submitScore leaderboard-000001 900000",
+                                                                 "playGames.submitScore leaderboard-000002 " + score));
+}
+
+TEST_F(GameSceneTest, ARetryStartsAfreshByDay)
+{
+    run("", {{"level", 4000000000}});
+    runTo(game, 13 * ROOM);
+    EXPECT_EQ(game.text("txtInfo"), "2147483647") << "an absurd stored level must not wrap the score";
+    pauseAndChoose("buttonRetry");
+    waitForRestart();
+    game.step(30);
+    EXPECT_EQ(game.text("txtInfo"), "600");
+    EXPECT_EQ(game.text("txtCash"), "0");
+    EXPECT_TRUE(game.shows("sun") && game.isSounding("musicGame1"));
+    runTo(game, 6 * ROOM);
+    EXPECT_EQ(game.text("txtCash"), "120");
+}
+
+} // namespace
+
+} // namespace plinkett

@@ -1,0 +1,112 @@
+#include "frame/buttons/ButtonManager.h"
+#include "progress/GameProgress.h"
+#include "run/RunTest.h"
+
+namespace plinkett {
+
+namespace {
+
+using PauseTest = RunTest;
+
+TEST_F(PauseTest, FreezesTheRunAndCountsItBackIn)
+{
+    run(KIOSK);
+    runTo(game, 0);
+    const Hero& runner = hero();
+    game.tap("buttonPause");
+    const double pausedAt = runner.x();
+    EXPECT_EQ(game.stepUntil([this] { return game.button("Resume") != nullptr; }), 29);
+    game.screenshot("pause").tap("Sound");
+    EXPECT_EQ(game.mixer.volume(), 0);
+    game.tap("Sound");
+    EXPECT_TRUE(game.isSounding("musicGame1"));
+    EXPECT_THAT(game.events(), ElementsAre("Pause button game clicked", "Sound button options clicked: muted",
+                                           "Sound button options clicked: unmuted"));
+
+    game.tap("Resume").waitForScene("GameScene").step(10).screenshot("countdown");
+    EXPECT_EQ(game.text("txtResumeCount"), "3");
+    game.step(50);
+    EXPECT_EQ(game.text("txtResumeCount"), "2");
+    game.step(120);
+    EXPECT_EQ(hero().x(), pausedAt);
+    EXPECT_EQ(timesPlayed("count"), 3);
+    game.step();
+    EXPECT_EQ(hero().x(), pausedAt + 10);
+    EXPECT_FALSE(game.interstitials.isDisplayAllowed);
+}
+
+TEST_F(PauseTest, LeavingTheGamePausesItAndMutesTheOffersWhateverSlideEndsMeanwhile)
+{
+    run("", {{"stars", 1000}});
+    game.step(20);
+    pauseAndChoose("buttonRetry");
+    waitForRestart();
+    game.deactivate().activate().step(60);
+    EXPECT_EQ(game.scene(), "PauseScene");
+    EXPECT_EQ(ButtonManager::liveButtons().size(), 4U);
+    EXPECT_EQ(GameProgress::stars, 1000U);
+    EXPECT_NE(game.draw().batches().back().texture, nullptr) << "the fade is not frozen over the overlay";
+
+    game.tap("Resume").waitForScene("GameScene").waitForButton("buttonHeadstart").waitForButton("buttonPause");
+}
+
+TEST_F(PauseTest, OnlyTheFirstChoiceCountsAndNoPauseComesDuringItsFade)
+{
+    run("");
+    const Point pause = game.waitForButton("buttonPause").button("buttonPause")->hitArea.center();
+    const Point menu = game.tap(pause).waitForButton("buttonMenu").button("buttonMenu")->hitArea.center();
+    game.clearRecords().tap("buttonRetry").tap(menu).waitForScene("GameScene").step(15).tap(pause).step(60);
+    EXPECT_EQ(game.scene(), "GameScene");
+    EXPECT_THAT(game.events(), ElementsAre("Retry button options clicked"));
+}
+
+TEST_F(PauseTest, TheSaveMeOfferWaitsOutAPauseWithoutACountdown)
+{
+    run(KIOSK, {{"savemeGems", 1}});
+    loseLives(game);
+    game.step(100).tap("buttonPause").step(400).tap("Resume").waitForScene("GameScene");
+    EXPECT_EQ(101 + game.stepUntil([this] { return game.saved("scoreTotal") != 0; }), 315);
+    EXPECT_EQ(timesPlayed("count"), 0);
+}
+
+TEST_F(PauseTest, ARetryInMidCountdownLeavesTheNextCountdownWhole)
+{
+    run(KIOSK, {{"savemeGems", 1}});
+    pauseAndChoose("Resume");
+    game.step(150);
+    pauseAndChoose("buttonRetry");
+    waitForRestart();
+    EXPECT_FALSE(game.shows("txtResumeCount"));
+    loseLives(game);
+    game.tap("buttonSaveme").step(5);
+    EXPECT_EQ(game.text("txtResumeCount"), "3");
+}
+
+TEST_F(PauseTest, EveryFifthPauseShowsTheHouseAd)
+{
+    run("");
+    for (int pause = 1; pause <= 10; ++pause) {
+        game.tap("buttonPause").waitForButton("Resume");
+        EXPECT_EQ(game.shows("houseAdWMB"), pause % 5 == 0) << pause;
+        game.screenshot("pause-house-ad").tap("Resume");
+        EXPECT_FALSE(game.shows("houseAdWMB"));
+    }
+}
+
+TEST_F(PauseTest, AnAbandonedRunBanksNothingAndTakesItsSoundsAlong)
+{
+    run("", {{"stars", 1000}});
+    game.tap("buttonHeadstart");
+    runTo(game, 13 * ROOM);
+    game.tap("buttonPause").tap("buttonMenu").waitForScene("TrackSelectionScene").step(60);
+    EXPECT_EQ(game.saved("stars"), 0);
+    EXPECT_EQ(game.saved("scoreTotal"), 0);
+    EXPECT_THAT(game.mixer.playing(), ElementsAre(testing::Field(&Mixer::Playback::label, "musicMenu")));
+    EXPECT_TRUE(game.shows("sun"));
+    EXPECT_EQ(Hero::RUN_SPEED, 10);
+    EXPECT_THAT(game.calls("analytics.endTimedEvent"), ElementsAre("analytics.endTimedEvent User is playing game"));
+}
+
+} // namespace
+
+} // namespace plinkett
