@@ -197,6 +197,8 @@ TEST_F(ObjectivesTest, PendingRewardsArePaidOnceAtTheStart)
         }
         EXPECT_EQ(game.start(save).window(), window) << stars;
         EXPECT_EQ(game.saved("stars"), stars);
+
+        game.step(110).screenshot("pendingReward" + std::to_string(stars));
         EXPECT_EQ(GameProgress::reportPendingResults(), 0U);
         EXPECT_EQ(game.saved("stars"), stars);
     }
