@@ -60,7 +60,7 @@ void onAppActivated()
     if (!page) {
         return;
     }
-    AdHelper::instance().appAcivatesLeftToChartboost = 1;
+    AdHelper::instance().skipNextInterstitial();
     // Where an objective goes with the reward, its banner is announcement enough.
     if (!FreeStars::checkIfFreeCoinsMissionIsDone() && page != SocialPage::Facebook) {
         ShowRewardWindow::open(FreeStars::SOCIAL_REWARD);

@@ -42,12 +42,6 @@ constexpr TextStyle TILE_TEXT{420, 100, Font::SHOP, HAlign::Center, VAlign::Top}
 constexpr double TILE_TEXT_SCALE = 0.425;
 constexpr Point TILE_TEXT_CENTER{0, 13};
 
-/// A player who comes back for a reward should not be met by an advertisement.
-void skipNextInterstitial()
-{
-    AdHelper::instance().appAcivatesLeftToChartboost = 1;
-}
-
 void showRewardWindow(const ShopTab& a_tab)
 {
     const auto showBanner = a_tab.lifetime().guard([] { AdHelper::instance().showAdAtTopRight(); });
@@ -73,7 +67,7 @@ void connectToFacebook(const Reward& a_reward)
     if (!GameHelper::isInternetConnection()) {
         return;
     }
-    skipNextInterstitial();
+    AdHelper::instance().skipNextInterstitial();
     SocialNetwork& facebook = GameHelper::services().social;
     if (facebook.isSessionOpen()) {
         a_reward.log("succeed, connected before");
@@ -130,7 +124,7 @@ void CoinShopScene::onAppActivated()
 {
     if (const auto page =
             FreeStars::payFirstPending({SocialPage::Facebook, SocialPage::Twitter, SocialPage::GooglePlus})) {
-        skipNextInterstitial();
+        AdHelper::instance().skipNextInterstitial();
         // The Facebook page's reward is announced by the banner of its objective.
         if (page != SocialPage::Facebook) {
             showRewardWindow(*this);
@@ -138,7 +132,7 @@ void CoinShopScene::onAppActivated()
         std::ranges::find(REWARDS, page, &Reward::page)->log("star reward got in coinShop");
     }
     if (FreeStars::checkIfFreeCoinsMissionIsDone()) {
-        skipNextInterstitial();
+        AdHelper::instance().skipNextInterstitial();
     }
     showProgress();
     GameProgress::save();

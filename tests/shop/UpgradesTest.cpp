@@ -98,6 +98,9 @@ TEST_F(UpgradesTest, NoAndADisplacedConfirmationBothCostNothing)
     EXPECT_THAT(game.events(), Contains(StartsWith("StarValue Upgrade cancelled")).Times(2));
     EXPECT_EQ(UpgradeLevels::COIN_VALUE_LEVEL, 4U);
     EXPECT_EQ(GameProgress::stars, 14500U + 200);
+
+    game.waitForWindow("").clearRecords().tap("shieldDurationHolder").step(30).screenshot("shop-confirm-longest-title");
+    EXPECT_THAT(game.events(), ElementsAre(StartsWith("ShieldDuration Upgrade clicked"))) << "once, when affordable";
 }
 
 TEST_F(UpgradesTest, TheNeedMoreStarsPromptLeadsToTheFreeStarsUnlessItIsRefused)

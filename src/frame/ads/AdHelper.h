@@ -29,6 +29,8 @@ public:
     void removeAd();
 
     void showChartboost(std::string_view a_location);
+    /// A player who comes back for a reward should not be met by an advertisement.
+    void skipNextInterstitial() { appAcivatesLeftToChartboost = 1; }
     /// Drops a request that is waiting for its interstitial.
     void stopChartboost() { _doShowChartboost = false; }
     bool canShowChartboost() const { return _canShowChartboost; }
