@@ -10,14 +10,14 @@
 #include "progress/GameProgress.h"
 #include "run/BGManager.h"
 #include "run/PauseScene.h"
+#include "run/Street.h"
 
 namespace plinkett {
 
 namespace {
 
-constexpr Point HERO_BOX{20, 20};
 constexpr double HERO_START_X = -3400;
-constexpr double WORLD_START_X = 3600;
+constexpr double WORLD_START_X = RUNNER_STAGE_X - HERO_START_X;
 constexpr double FADE_START_ALPHA = 0.6;
 /// Room in the world layer for the smoke, the rings, the pickups and the punch.
 constexpr std::size_t PASSING_OBJECTS = 64;
@@ -81,7 +81,7 @@ void RunScene::onExit()
 void RunScene::buildWorld()
 {
     _layers = addLayers(*this);
-    _hero = worldLayer().add<Hero>(HERO_BOX, _layers, &_runClock);
+    _hero = worldLayer().add<Hero>(RUNNER_BOX, _layers, &_runClock);
     _hero->onHitCallB = [this](CollisionComponent& a_other) { onHeroCollide(a_other); };
     _hero->onHitObjectCallB = [this](CollisionComponent& a_other) { onHeroHitObject(a_other); };
     _hero->onPowerupEndCallB = [this](const IPowerupMode& a_mode) { onHeroPowerupEnd(a_mode); };

@@ -23,8 +23,9 @@ public:
     void onFrame() final;
     void onExit() override;
 
-    // Both exist from `onAdd` on.
+    // These exist from `onAdd` on.
     const Hero& hero() const { return *_hero; }
+    const Course& course() const { return *_course; }
     const Health& health() const { return _topBar->health(); }
 
 protected:

@@ -67,6 +67,7 @@ Room& Course::createMap(const std::string& a_name)
         });
     }
     Room& room = *_ownRooms.emplace_back(std::make_unique<Room>(_world, _worldLayer, std::move(contents)));
+    room.mapName = a_name;
     room.blockSpawnFunc = [this](Block& a_block) { _growth.spawnBlock(a_block); };
     return room;
 }

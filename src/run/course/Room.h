@@ -10,6 +10,8 @@ namespace plinkett {
 class Room
 {
 public:
+    /// Its entry in the level list.
+    std::string mapName;
     /// Raises a growing building, when the runner comes near it.
     std::function<void(Block&)> blockSpawnFunc;
 
