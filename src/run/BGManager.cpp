@@ -46,7 +46,7 @@ void BGManager::Strip::scroll(double a_speedX) const
     holder->setX(x + wrapWidth < 0 ? x + wrapWidth : x);
 }
 
-BGManager::Scenery::Scenery(bool a_isDay) : light(makeCenteredImage(a_isDay ? "sun" : "moon", SUN_POSITION))
+BGManager::Scenery::Scenery(bool a_isDay) : light(std::make_shared<Container>())
 {
     const std::string suffix = a_isDay ? "" : "Night";
     paper = {makeBackdropPair("crumpledPaper" + suffix, STAGE_WIDTH, {}), STAGE_WIDTH, PAPER_LAG};
@@ -72,6 +72,10 @@ BGManager::BGManager()
     : _ground{makePair("ground", Sheet::SPRITES, {STAGE_WIDTH, GROUND_Y}), STAGE_WIDTH},
       _backdrop(std::make_shared<Container>())
 {
+    _sun = _day.light->addChild(makeCenteredImage("sun", SUN_POSITION));
+    _day.light->addChild(makeCenteredImage("sunFace", SUN_POSITION));
+    _night.light->addChild(makeCenteredImage("moon", SUN_POSITION));
+
     using Parts = std::initializer_list<std::shared_ptr<DisplayObject>>;
     for (const auto& part : Parts{_night.paper.holder, _day.paper.holder, _day.light, _night.light, _day.skyline.holder,
                                   _night.skyline.holder, _day.railing.holder, _night.railing.holder}) {
@@ -90,7 +94,7 @@ void BGManager::reset(const Layers& a_layers)
 
 void BGManager::update(double a_speedX)
 {
-    _day.light->setRotation(_day.light->rotation() + SUN_TURN);
+    _sun->setRotation(_sun->rotation() + SUN_TURN);
     if (a_speedX == 0) {
         return;
     }

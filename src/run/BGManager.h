@@ -41,7 +41,7 @@ private:
         Strip paper;
         Strip skyline;
         Strip railing;
-        std::shared_ptr<Image> light;
+        std::shared_ptr<Container> light;
 
         explicit Scenery(bool a_isDay);
         void setShown(bool a_isShown) const;
@@ -52,6 +52,7 @@ private:
     bool _isDay = true;
     Scenery _day{true};
     Scenery _night{false};
+    std::shared_ptr<Image> _sun;
     Strip _ground;
     std::shared_ptr<Container> _backdrop;
     std::shared_ptr<Quad> _fadeQuad;

@@ -8,6 +8,12 @@
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
+
+/// The leak check misjudges the thread-local storage of a graphics driver that has been unloaded, and may crash on it.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace plinkett {

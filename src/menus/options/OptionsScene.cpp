@@ -32,9 +32,9 @@ constexpr std::string_view CREDITS = "MADE  BY\n"
                                      "POWERED  BY\n"
                                      "SDL";
 
-constexpr Point BOARD_CENTER{STAGE_CENTER.x, 276};
-constexpr Point TITLE_CENTER{STAGE_CENTER.x, 99};
-constexpr Point LINES_CENTER{STAGE_CENTER.x, 292};
+constexpr Point BOARD_CENTER{STAGE_CENTER.x, 272};
+constexpr Point TITLE_CENTER{STAGE_CENTER.x, 104};
+constexpr Point LINES_CENTER{STAGE_CENTER.x, 290};
 constexpr TextStyle TITLE{400, 48, Font::YELLOW};
 constexpr TextStyle LINES{800, 720, Font::SHOP};
 constexpr double TITLE_SCALE = 0.75;

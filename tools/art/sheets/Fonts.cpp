@@ -51,7 +51,7 @@ constexpr std::array<FontStyle, 6> FONTS{{
     {"Titan One Yellow 35", "fontTitanYellow35.fnt", "fontTitanYellow35_0.png", TITAN, 35, 40, 32, YELLOW, 2.5, 1.5,
      1.5},
     {"Titan One Yellow 60", "fontTitanYellow60.fnt", "fontTitanYellow60.png", TITAN, 60, 66, 53, YELLOW, 3.5, 2.5, 1.5},
-    {"shopFont", "shopFont.fnt", "shopFont.png", SPICY, 40, 48, 38, CREAM, 3.5, 1, 3},
+    {"shopFont", "shopFont.fnt", "shopFont.png", SPICY, 40, 44, 36, CREAM, 3.5, 1, 3},
     {"shopFontPrice", "shopFontPrice.fnt", "shopFontPrice.png", TITAN, 32, 38, 30, CREAM, 2.5, 1.5, 1},
     {"fontYellow", "fontYellow.fnt", "fontYellow.png", SPICY, 40, 48, 38, YELLOW, 3, 1.5, 2},
 }};
