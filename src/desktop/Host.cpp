@@ -22,7 +22,10 @@ int keepAfterDialog(void* /*a_context*/, SDL_Event* a_event)
 
 } // namespace
 
-Host::Host() : _dialogEnds(_dialogs.closed.listen([this] { onDialogClosed(); })) {}
+Host::Host() : _dialogEnds(_dialogs.closed.listen([this] { onDialogClosed(); }))
+{
+    _pacer.restart(now());
+}
 
 Platform Host::makePlatform()
 {
@@ -54,23 +57,31 @@ double Host::now() const
 
 void Host::run()
 {
-    _pacer.restart(now());
-    for (handleEvents(); !_isQuitting; handleEvents()) {
-        const int frames = _game.isStopped() ? 0 : _pacer.takeDueFrames(now());
-        runFrames(frames);
-        if (std::exchange(_needsPainting, false)) {
-            paint();
-        }
-        // After the picture, so that a dialog stands over what led to it.
-        _standIns.desk.runDueTasks();
-
-        if (_game.isStopped()) {
-            sleepWhileStopped();
-        } else if (frames == 0) {
-            sleepUntilNextFrame();
-        }
+    while (turn()) {
     }
     _game.quit();
+}
+
+bool Host::turn()
+{
+    handleEvents();
+    if (_isQuitting) {
+        return false;
+    }
+    const int frames = _game.isStopped() ? 0 : _pacer.takeDueFrames(now());
+    runFrames(frames);
+    if (std::exchange(_needsPainting, false)) {
+        paint();
+    }
+    // After the picture, so that a dialog stands over what led to it.
+    _standIns.desk.runDueTasks();
+
+    if (_game.isStopped()) {
+        sleepWhileStopped();
+    } else if (frames == 0) {
+        sleepUntilNextFrame();
+    }
+    return true;
 }
 
 void Host::runFrames(int a_count)

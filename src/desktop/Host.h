@@ -21,6 +21,8 @@ public:
 
     /// Until the player quits, which saves. An error is thrown, and then nothing is saved.
     void run();
+    /// One round of that loop: events, the frames that are due, a picture or a sleep. False once the player quits.
+    bool turn();
 
 private:
     Platform makePlatform();

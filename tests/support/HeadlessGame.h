@@ -93,6 +93,8 @@ public:
     const Texts& debugLines() const { return _debugLines; }
     Texts calls(std::string_view a_prefix = {}) const;
     HeadlessGame& clearRecords();
+    /// Ends the record of sounds, after which a frame of play allocates only what the game itself does.
+    void ignoreSounds() { _soundStarts.cancel(); }
     bool isSounding(std::string_view a_name) const;
 
     const DrawList& draw();
