@@ -68,7 +68,7 @@ TEST_F(SolverTest, TellsFairRoomsFromUnfairOnes)
         {"one low building", block(540, 60, 50), 30, 50, 1},
         {"two", block(250, 90, 100) + block(800, 90, 100), 12, 20, 2},
         {"three", block(170, 50, 50) + block(550, 50, 50) + block(930, 50, 50), 5, 11, 3},
-        {"a wall that takes luck", block(540, 60, 315), 1, FAIR_SLACK - 1, 1},
+        {"a wall that takes luck", block(540, 60, 320), 1, FAIR_SLACK - 1, 1},
         {"a wall above the highest jump", block(540, 60, 340), 0, 0, 0},
         {"a tower under the helicopter", block(460, 60, 240) + HELICOPTER, 0, 0, 0},
         {"the take-off would be in the room before", block(60, 60, 200), 0, 0, 0},
