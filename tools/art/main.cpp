@@ -20,6 +20,7 @@ constexpr const char* USAGE = "Run from the top of the repository:\n"
 const fs::path PICTURES = "art/pictures";
 const fs::path FONTS = "art/fonts";
 const fs::path SPRITES = "assets/sprites";
+const fs::path MAP_EDITOR_PICTURES = "art/maps";
 const fs::path LAUNCH_IMAGE = "src/app/launch.png";
 
 struct Sheet
@@ -36,6 +37,18 @@ constexpr std::array<Sheet, 4> SHEETS{{
     {"bgSheet", "bgSheet.atf", encodeBc3},
 }};
 
+/// The map editor cannot read an atlas. A clip is shown by its first frame.
+void drawForMapEditor(const Studio& a_studio)
+{
+    const fs::path world = PICTURES / "spriteSheet/world";
+    for (const Frame& frame :
+         a_studio.draw({world / "buildings", world / "ground.svg", PICTURES / "heroSheet/hazards"})) {
+        if (frame.name.find('_') == std::string::npos || frame.name.ends_with("_0001")) {
+            writeFile(MAP_EDITOR_PICTURES / (frame.name + ".png"), encodePng(frame.bitmap));
+        }
+    }
+}
+
 void build(const Studio& a_studio)
 {
     for (const Sheet& sheet : SHEETS) {
@@ -47,6 +60,7 @@ void build(const Studio& a_studio)
     }
     writeFile(LAUNCH_IMAGE, encodePng(a_studio.draw({PICTURES / "launch.svg"}).front().bitmap));
     bakeFonts(FONTS, SPRITES);
+    drawForMapEditor(a_studio);
 }
 
 int run(const std::vector<std::string>& a_arguments)

@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 bool report(Solver& a_solver, const fs::path& a_file)
 {
     const Bytes text = AssetFolder(a_file.parent_path()).read(a_file.filename().string());
-    const TilemapDef map = readingAsset(a_file.string(), [&] { return TMXparser::parseMap(*parseXml(text)); });
-    const Solution solution = readingAsset(a_file.string(), [&] { return a_solver.solve(map); });
+    const TilemapDef map = TMXparser::parseMap(*parseXml(text));
+    const Solution solution = a_solver.solve(map);
 
     std::cout << a_file.stem().string() << ": ";
     if (map.pixelWidth() != ROOM_WIDTH) {
@@ -52,7 +52,7 @@ int run(std::vector<fs::path> a_files)
     Solver solver;
     bool areAllFair = true;
     for (const fs::path& file : a_files) {
-        areAllFair &= report(solver, file);
+        areAllFair &= readingAsset(file.string(), [&] { return report(solver, file); });
         game.step();
     }
     return areAllFair ? 0 : 1;
