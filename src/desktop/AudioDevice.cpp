@@ -3,6 +3,8 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 
+#include <utility>
+
 namespace plinkett {
 
 namespace {
@@ -19,32 +21,21 @@ void fillBuffer(void* a_mixer, Uint8* a_buffer, int a_byteCount)
 
 AudioDevice::AudioDevice(Mixer& a_mixer) : _mixer(a_mixer)
 {
-    const SDL_AudioSpec format{.freq = SAMPLE_RATE,
-                               .format = AUDIO_S16SYS,
-                               .channels = AUDIO_CHANNELS,
-                               .samples = BUFFER_SAMPLE_FRAMES,
-                               .callback = fillBuffer,
-                               .userdata = &a_mixer};
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    }
-    if (_device == 0) {
-        debugLine(std::string("No audio device, so the game is silent: ") + SDL_GetError());
-    }
-    setPaused(false);
+    open();
 }
 
 AudioDevice::~AudioDevice()
 {
-    if (_device != 0) {
-        SDL_CloseAudioDevice(_device);
-    }
+    close();
 }
 
-void AudioDevice::setPaused(bool a_isPaused)
+void AudioDevice::setSuspended(bool a_isSuspended)
 {
-    if (_device != 0) {
-        SDL_PauseAudioDevice(_device, static_cast<int>(a_isPaused));
+    if (a_isSuspended && _device != 0) {
+        close();
+        _isSuspended = true;
+    } else if (!a_isSuspended && std::exchange(_isSuspended, false)) {
+        open();
     }
 }
 
@@ -52,6 +43,31 @@ void AudioDevice::advance(double a_seconds)
 {
     if (_device == 0) {
         _mixer.skip(a_seconds);
+    }
+}
+
+void AudioDevice::open()
+{
+    const SDL_AudioSpec format{.freq = SAMPLE_RATE,
+                               .format = AUDIO_S16SYS,
+                               .channels = AUDIO_CHANNELS,
+                               .samples = BUFFER_SAMPLE_FRAMES,
+                               .callback = fillBuffer,
+                               .userdata = &_mixer};
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    }
+    if (_device != 0) {
+        SDL_PauseAudioDevice(_device, 0);
+    } else {
+        debugLine(std::string("No audio device, so the game is silent: ") + SDL_GetError());
+    }
+}
+
+void AudioDevice::close()
+{
+    if (_device != 0) {
+        SDL_CloseAudioDevice(std::exchange(_device, 0));
     }
 }
 

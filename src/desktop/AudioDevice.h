@@ -15,13 +15,18 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
 
-    void setPaused(bool a_isPaused);
+    /// Gives the device back meanwhile, because one that is merely paused keeps a thread busy with silence.
+    void setSuspended(bool a_isSuspended);
     /// To be told of the game's time, which stands in for a missing device's.
     void advance(double a_seconds);
 
 private:
+    void open();
+    void close();
+
     Mixer& _mixer;
     SDL_AudioDeviceID _device = 0;
+    bool _isSuspended = false;
 };
 
 } // namespace plinkett

@@ -76,6 +76,7 @@ bool Host::turn()
     // After the picture, so that a dialog stands over what led to it.
     _standIns.desk.runDueTasks();
 
+    _audio.setSuspended(_game.isStopped());
     if (_game.isStopped()) {
         sleepWhileStopped();
     } else if (frames == 0) {
@@ -111,12 +112,7 @@ void Host::sleepUntilNextFrame()
 
 void Host::sleepWhileStopped()
 {
-    _audio.setPaused(true);
-    while (_game.isStopped() && !_isQuitting && !_needsPainting) {
-        SDL_WaitEventTimeout(nullptr, LONGEST_SLEEP_MILLISECONDS);
-        handleEvents();
-    }
-    _audio.setPaused(false);
+    SDL_WaitEventTimeout(nullptr, LONGEST_SLEEP_MILLISECONDS);
     _pacer.restart(now());
 }
 
