@@ -44,6 +44,7 @@ TEST_F(PauseTest, LeavingTheGamePausesItAndMutesTheOffersWhateverSlideEndsMeanwh
     game.deactivate().activate().step(60);
     EXPECT_EQ(game.scene(), "PauseScene");
     EXPECT_EQ(ButtonManager::liveButtons().size(), 4U);
+    EXPECT_TRUE(game.shows("buttonSoundOn")) << "the sound is back, though it was off when the overlay opened";
     EXPECT_EQ(GameProgress::stars, 1000U);
     EXPECT_NE(game.draw().batches().back().texture, nullptr) << "the fade is not frozen over the overlay";
 
