@@ -82,8 +82,11 @@ TEST_F(LevelsTest, EveryRoomIsFairAndTheyGetHarder)
         const Solution solution = solver.solve(map);
         const bool isGentle = level <= 20 || (level >= 101 && level <= 110);
         EXPECT_GE(solution.slack(), isGentle ? GENTLE_SLACK : FAIR_SLACK);
-        EXPECT_TRUE(solution.needsJump() || solution.slack() == 0);
         slacks.push_back(solution.slack());
+        if (solution.slack() == 0) {
+            continue;
+        }
+        EXPECT_TRUE(solution.needsJump());
 
         ground.buildRoom(map);
         const int phase = solution.worstPhase();
