@@ -238,12 +238,14 @@ void GameScene::onRetryGame()
         GameHelper::stageRef->retire(*std::exchange(_screen, nullptr));
     }
     _offers->reset();
+    _tally.missionsDone.clear();
     RunScene::onRetryGame();
 }
 
 void GameScene::onRestarted()
 {
-    _tally = {};
+    // An objective that came during the fade is announced with the new run.
+    _tally = {.missionsDone = std::move(_tally.missionsDone)};
     _hero->updateSkin(GameProgress::equippedChar);
     _course->resuffleRooms();
     _course->starField().updateCoinsCount();

@@ -43,11 +43,7 @@ void RunScene::onAdd()
     _topBar->slideIn();
     listenToTouches();
     ButtonManager::init();
-    _deactivations = GameHelper::onDeactivate([this] {
-        if (_currState == State::Play) {
-            pause();
-        }
-    });
+    _deactivations = GameHelper::onDeactivate([this] { onAppDeactivated(); });
     _sounds.start();
     GameHelper::services().analytics.startTimedEvent(TIMED_EVENT);
 }
@@ -171,6 +167,13 @@ void RunScene::onButtonPauseClicked(const Touch& a_touch)
     }
 }
 
+void RunScene::onAppDeactivated()
+{
+    if (_currState == State::Play) {
+        pause();
+    }
+}
+
 void RunScene::pause()
 {
     AdHelper::instance().setCanShowChartboost(true);
@@ -184,7 +187,7 @@ void RunScene::pause()
 void RunScene::pushPauseScene()
 {
     const auto overlay = std::make_shared<PauseScene>([this] { onRetryGame(); }, [this] { onResumeGame(); },
-                                                      [this] { onReturnMenu(); }, [this] { _sounds.toggleSound(); });
+                                                      [this] { onReturnMenu(); }, [this] { _sounds.onMuteCallB(); });
     SceneManager::instance().pushScene(overlay, false);
 }
 

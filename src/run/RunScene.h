@@ -105,6 +105,7 @@ private:
     void listenToTouches();
     void onTouch(const Touch& a_touch);
     void onButtonPauseClicked(const Touch& a_touch);
+    void onAppDeactivated();
     void pause();
     void unpause();
     void onResumeGame();

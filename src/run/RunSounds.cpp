@@ -23,6 +23,11 @@ Tween& fadeToSilence(Tween& a_tween, Audio& a_audio)
 void RunSounds::start()
 {
     SoundManager::playSound("trackStart");
+    startMusic();
+}
+
+void RunSounds::startMusic()
+{
     SoundManager::stopMusic();
     _musicTween.tween.stop();
     _musicTween.isStored = false;
@@ -31,7 +36,7 @@ void RunSounds::start()
     }
 }
 
-void RunSounds::toggleSound() const
+void RunSounds::onMuteCallB() const
 {
     SoundManager::setSoundOn(!SoundManager::isSoundOn());
     SoundManager::loopMusic(_lastMusicName);

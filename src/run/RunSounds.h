@@ -17,7 +17,7 @@ public:
     /// The start sound and the music.
     void start();
     /// The pause overlay's sound switch.
-    void toggleSound() const;
+    void onMuteCallB() const;
 
     // Each does nothing while sound is off, or when its fade is stored already.
     void fadeOutMusic();
@@ -32,6 +32,7 @@ private:
         bool isStored = false;
     };
 
+    void startMusic();
     static void fadeOutSound(Fade& a_fade, std::string_view a_name);
 
     std::string_view _lastMusicName;

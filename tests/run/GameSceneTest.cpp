@@ -79,6 +79,16 @@ TEST_F(GameSceneTest, TheLeaderboardsGetTheRecordsAndAPlayTimeObjectiveWaitsForT
                                                                  "playGames.submitScore leaderboard-000002 " + score));
 }
 
+TEST_F(GameSceneTest, AnObjectiveCompletedUnderTheFadeOfARetryIsAnnouncedWithTheNextResults)
+{
+    run(KIOSK, {{"minutesPlayedTotal", 599}});
+    game.step(60);
+    pauseAndChoose("buttonRetry");
+    game.application.now += 60000;
+    loseLives(game);
+    EXPECT_THAT(game.waitForWindow("MissionDoneWindow").step(30).texts(), Contains("ADDICTED"));
+}
+
 TEST_F(GameSceneTest, ARetryStartsAfreshByDay)
 {
     run("", {{"level", 4000000000}});

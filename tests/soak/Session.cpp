@@ -116,7 +116,8 @@ void Session::returnToMenu()
     int framesAtMenu = 0;
     for (int frame = 0; framesAtMenu < MENU_SETTLING_FRAMES; ++frame) {
         require(frame < FRAMES_TO_REACH_MENU, "the main menu cannot be reached");
-        const auto* wayOut = std::ranges::find_if(WAYS_OUT, [this](const char* a_name) { return _game.button(a_name); });
+        const auto* wayOut =
+            std::ranges::find_if(WAYS_OUT, [this](const char* a_name) { return _game.button(a_name); });
         if (wayOut != WAYS_OUT.end() && frame % 3 == 0) {
             _game.press(_game.button(*wayOut)->hitArea.center()).release();
         }

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -19,8 +20,9 @@ constexpr std::array WEALTHS{std::pair{Wealth::New, "New"}, std::pair{Wealth::Mi
 constexpr unsigned CASES = PLATFORMS.size() * WEALTHS.size();
 
 constexpr long USUAL_FRAMES = 15000;
+constexpr unsigned USUAL_SESSIONS = 3;
 /// Any change to the game sends the player down other paths, so a case goes on until he has been everywhere.
-constexpr unsigned MOST_SESSIONS = 12;
+constexpr unsigned MOST_SESSIONS = 30;
 
 auto platformOf(unsigned a_seed)
 {
@@ -38,8 +40,8 @@ Places placesToReach(PlatformName a_platform, Wealth a_wealth)
     if (a_wealth == Wealth::New) {
         return {"MenuScene", "TutorialScene", "PauseScene", "AdBanner", "TrackSelectionScene"};
     }
-    Places places{"TrackSelectionScene", "GameScene",     "PauseScene",    "TrackCompleteScene",
-                  "MissionsScene",       "OptionsScene",  "ShopScene",     "ItemShopScene",
+    Places places{"TrackSelectionScene", "GameScene",     "PauseScene",        "TrackCompleteScene",
+                  "MissionsScene",       "OptionsScene",  "ShopScene",         "ItemShopScene",
                   "CoinShopScene",       "LevelUpWindow", "ShopConfirmWindow", "MissionDoneWindow"};
     if (a_wealth == Wealth::Rich && a_platform == PlatformName::Android) {
         places.insert({"OnlineScene", "ShowRewardWindow"});
@@ -94,7 +96,8 @@ TEST_P(SoakTest, NothingBreaks)
         return;
     }
     const Places wanted = placesToReach(platformOf(GetParam()).first, wealthOf(GetParam()).first);
-    for (unsigned session = 0; session < MOST_SESSIONS && !std::ranges::includes(reached, wanted); ++session) {
+    const auto sessionsNeeded = [&] { return std::ranges::includes(reached, wanted) ? USUAL_SESSIONS : MOST_SESSIONS; };
+    for (unsigned session = 0; session < sessionsNeeded(); ++session) {
         play(GetParam() + session * CASES);
     }
     EXPECT_THAT(reached, testing::IsSupersetOf(wanted));

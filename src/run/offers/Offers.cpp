@@ -35,9 +35,9 @@ Offers::Offers(Container& a_row, DisplayObject& a_scene, Clock& a_sceneClock, Ha
       _scene(a_scene),
       _clock(a_sceneClock),
       _handlers(std::move(a_handlers)),
-      _buttonHeadstart(makeOffer("buttonHeadstart", LEFT_X, [this] { onHeadstartClicked(Headstart::Basic); })),
+      _buttonHeadstart(makeOffer("buttonHeadstart", LEFT_X, [this] { onButtonBoostClicked(Headstart::Basic); })),
       _buttonSuperheadstart(
-          makeOffer("buttonSuperheadstart", RIGHT_X, [this] { onHeadstartClicked(Headstart::Super); })),
+          makeOffer("buttonSuperheadstart", RIGHT_X, [this] { onButtonBoostClicked(Headstart::Super); })),
       _buttonSaveme(makeOffer("buttonSaveme", LEFT_X, [this] { onButtonSavemeClicked(); })),
       _skipImage(a_row.addChild(makeCenteredImage("buttonPlay", {RIGHT_X, ButtonRow::Y}))),
       _buttonSkip(*_skipImage, *_skipImage, a_scene, a_sceneClock, onClick([this] { onButtonSkipClicked(); }))
@@ -135,7 +135,7 @@ void Offers::closeSaveme(Callback a_onGone)
     _buttonSkip.easeIn();
 }
 
-void Offers::onHeadstartClicked(Headstart a_kind)
+void Offers::onButtonBoostClicked(Headstart a_kind)
 {
     if (GameProgress::stars < headstartPrice(a_kind)) {
         return;

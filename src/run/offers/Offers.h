@@ -50,7 +50,7 @@ private:
     std::uint32_t savemePrice() const;
     void showSaveme();
     void closeSaveme(Callback a_onGone = {});
-    void onHeadstartClicked(Headstart a_kind);
+    void onButtonBoostClicked(Headstart a_kind);
     void onButtonSavemeClicked();
     void onButtonSkipClicked();
 

@@ -143,8 +143,13 @@ void TutorialScene::showRoom(Room& a_room, double a_newX)
 {
     a_room.show(a_newX);
     if (_roomManager->currRoomId() == SHIELD_ROOM) {
-        _pickups->place(Powerup::Type::SHIELD, a_room.x());
+        spawnTutorialPowerup(a_room);
     }
+}
+
+void TutorialScene::spawnTutorialPowerup(const Room& a_room)
+{
+    _pickups->place(Powerup::Type::SHIELD, a_room.x());
 }
 
 void TutorialScene::onHeroHitObject(CollisionComponent& a_collCom)
@@ -191,7 +196,7 @@ void TutorialScene::openPauseOverlay()
 {
     _hero->pause();
     _row->slideOut([this] { pushPauseScene(); });
-    _topBar->slideOut().playOn(sharedClock());
+    _topBar->slideOut();
 }
 
 void TutorialScene::onReturnMenu()

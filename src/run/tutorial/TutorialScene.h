@@ -31,6 +31,7 @@ private:
     bool checkFreeze();
     void endFreeze();
     void resetTutorial();
+    void spawnTutorialPowerup(const Room& a_room);
 
     std::shared_ptr<TutorialPrompt> _prompt;
     std::size_t _freezeCount = 0; ///< Prompts passed.
