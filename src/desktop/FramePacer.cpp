@@ -22,11 +22,14 @@ void FramePacer::restart(double a_now)
     _wasFrameDue = false;
 }
 
-int FramePacer::takeDueFrames(double a_now)
+int FramePacer::takeDueFrames(double a_now, Backlog a_backlog)
 {
     _owed += (a_now - std::exchange(_lastTime, a_now)) * FRAME_RATE;
-    _owed = std::min<double>(_owed, MAX_FRAMES_AT_ONCE);
-    const int frames = static_cast<int>(std::floor(_owed + DUE_AT));
+    const double dueNow = std::min<double>(_owed, MAX_FRAMES_AT_ONCE);
+    if (a_backlog == Backlog::Forget) {
+        _owed = dueNow;
+    }
+    const int frames = static_cast<int>(std::floor(dueNow + DUE_AT));
     _owed -= frames;
 
     // Frame upon frame with no wait between them means that the display sets the pace. Its drift is forgiven, as it

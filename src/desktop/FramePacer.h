@@ -8,10 +8,13 @@ class FramePacer
 public:
     static constexpr int MAX_FRAMES_AT_ONCE = 4;
 
+    /// What becomes of the frames of a stall beyond that many.
+    enum class Backlog { Forget, MakeUp };
+
     /// Forgets the time that has passed, after a stop or a dialog. One frame is due at once.
     void restart(double a_now);
     /// The frames to run before the next picture; none when it is too early.
-    int takeDueFrames(double a_now);
+    int takeDueFrames(double a_now, Backlog a_backlog = Backlog::Forget);
     /// As of the last `takeDueFrames`.
     double secondsToNextFrame() const;
 

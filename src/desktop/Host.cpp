@@ -24,7 +24,8 @@ int keepAfterDialog(void* /*a_context*/, SDL_Event* a_event)
 
 Host::Host() : _dialogEnds(_dialogs.closed.listen([this] { onDialogClosed(); }))
 {
-    _pacer.restart(now());
+    // From the launch, so that the time which the window took to open is made up like a stall of the loading.
+    _pacer.restart(0);
 }
 
 Platform Host::makePlatform()
@@ -68,7 +69,9 @@ bool Host::turn()
     if (_isQuitting) {
         return false;
     }
-    const int frames = _game.isStopped() ? 0 : _pacer.takeDueFrames(now());
+    // Nothing moves under the launch image, so the time that decoding takes can come out of the loading's idle frames.
+    const auto backlog = _game.isLoading() ? FramePacer::Backlog::MakeUp : FramePacer::Backlog::Forget;
+    const int frames = _game.isStopped() ? 0 : _pacer.takeDueFrames(now(), backlog);
     runFrames(frames);
     if (std::exchange(_needsPainting, false)) {
         paint();

@@ -77,6 +77,19 @@ TEST(FramePacerTest, MakesUpFourFramesOfAStallAndNoneOfAStop)
     EXPECT_EQ(pacer.takeDueFrames(100), 0);
 }
 
+TEST(FramePacerTest, MakesUpAWholeStallFourFramesAtATimeForAsLongAsItIsAskedTo)
+{
+    FramePacer pacer;
+    pacer.restart(0);
+    for (const int frames : {4, 4, 4, 4, 0}) {
+        EXPECT_EQ(pacer.takeDueFrames(0.25, FramePacer::Backlog::MakeUp), frames);
+    }
+
+    EXPECT_EQ(pacer.takeDueFrames(5, FramePacer::Backlog::MakeUp), 4);
+    EXPECT_EQ(pacer.takeDueFrames(5), 4);
+    EXPECT_EQ(pacer.takeDueFrames(5), 0) << "the backlog of loading must not rush the menu";
+}
+
 } // namespace
 
 } // namespace plinkett
