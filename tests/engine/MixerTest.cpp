@@ -87,5 +87,20 @@ TEST_F(MixerTest, LoopsRepeatWithoutAGapWhetherDecodedOrStreamed)
     EXPECT_EQ(ends.size(), 2U);
 }
 
+TEST_F(MixerTest, MusicStartsFromItsOwnBeginningWhateverWasStoppedBefore)
+{
+    const auto opening = [this](const std::shared_ptr<const Sound>& a_music) {
+        const ChannelId channel = mixer.play(a_music, {});
+        Samples heard = mix(SAMPLE_RATE);
+        mixer.stop(channel);
+        return heard;
+    };
+    const auto isClose = [](Sample a_left, Sample a_right) { return std::abs(a_left - a_right) <= 1; };
+    const auto music = load("musicGame1.mp3");
+    const Samples first = opening(music);
+    EXPECT_TRUE(std::ranges::equal(opening(music), first, isClose));
+    EXPECT_FALSE(std::ranges::equal(opening(load("musicGame2.mp3")), first, isClose));
+}
+
 } // namespace
 } // namespace plinkett

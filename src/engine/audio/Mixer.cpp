@@ -27,13 +27,23 @@ Mixer::Mixer()
 ChannelId Mixer::play(std::shared_ptr<const Sound> a_sound, const Playback& a_playback)
 {
     const ChannelId id = ++_lastId;
-    auto stream = a_sound->isStreamed() ? std::make_unique<Mp3Decoder>(a_sound->mp3()) : nullptr;
+    std::unique_ptr<Mp3Decoder> stream = a_sound->isStreamed() ? openStream(*a_sound) : nullptr;
     {
         const std::scoped_lock lock(_mutex);
         _channels.push_back({id, std::move(a_sound), std::move(stream), a_playback});
     }
     started.emit(a_playback);
     return id;
+}
+
+std::unique_ptr<Mp3Decoder> Mixer::openStream(const Sound& a_sound)
+{
+    Channel stopped = std::exchange(_stoppedStream, {});
+    if (stopped.sound.get() != &a_sound) {
+        return std::make_unique<Mp3Decoder>(a_sound.mp3());
+    }
+    stopped.stream->rewind();
+    return std::move(stopped.stream);
 }
 
 void Mixer::setGain(ChannelId a_channel, double a_gain)
@@ -47,13 +57,19 @@ void Mixer::setGain(ChannelId a_channel, double a_gain)
 void Mixer::stop(ChannelId a_channel)
 {
     const std::scoped_lock lock(_mutex);
-    std::erase_if(_channels, [a_channel](const Channel& a_each) { return a_each.id == a_channel; });
+    if (const auto channel = std::ranges::find(_channels, a_channel, &Channel::id); channel != _channels.end()) {
+        if (channel->stream) {
+            _stoppedStream = std::move(*channel);
+        }
+        _channels.erase(channel);
+    }
 }
 
 void Mixer::stopAll()
 {
     const std::scoped_lock lock(_mutex);
     _channels.clear();
+    _stoppedStream = {};
 }
 
 std::vector<Mixer::Playback> Mixer::playing() const

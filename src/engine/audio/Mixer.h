@@ -61,10 +61,13 @@ private:
         void moveOn(std::size_t a_samples);
     };
 
+    std::unique_ptr<Mp3Decoder> openStream(const Sound& a_sound);
     void mixChannel(Channel& a_channel, std::span<float> a_sum);
 
     mutable std::mutex _mutex;
     std::vector<Channel> _channels;
+    /// Kept for its decoder, so that music which is cut and started again in mid-play allocates nothing.
+    Channel _stoppedStream{};
     std::vector<ChannelId> _endedChannels;
     std::array<Sample, BLOCK_SAMPLES> _streamed{};
     ChannelId _lastId = 0;
