@@ -6,6 +6,8 @@
 #include "frame/scenes/SceneManager.h"
 #include "run/tutorial/TutorialScene.h"
 
+#include <numeric>
+
 namespace plinkett::bench {
 
 namespace {
@@ -60,6 +62,16 @@ struct Hour
     }
 };
 
+double meanOfFirstMinute(std::span<const double> a_frames)
+{
+    return std::reduce(a_frames.begin(), a_frames.begin() + MINUTE) / MINUTE;
+}
+
+double meanOfLastMinute(std::span<const double> a_frames)
+{
+    return meanOfFirstMinute(a_frames.last(MINUTE));
+}
+
 void visitShop(HeadlessGame& a_game)
 {
     a_game.tap("buttonShop").tap("buttonShopItems").tap("buttonShopUpgradeItem").tap("buttonReviewNo");
@@ -106,13 +118,17 @@ void measureHourOfPlay(Report& a_report)
     for (int played = 1; played < HOURS_PLAYED; ++played) {
         std::ranges::transform(least, Hour().frames.all(&FrameCost::microseconds), least.begin(), std::ranges::min);
     }
-    const double first = median({least.begin(), least.begin() + MINUTE});
-    const double last = median({least.end() - MINUTE, least.end()});
+    const std::vector<double> quads = hour.frames.all(&FrameCost::quads);
 
     a_report.section("After an hour of play, against the first minute");
-    a_report.row("median frame of the first minute", first, Report::MICROSECONDS);
-    a_report.row("median frame of the last minute", last, Report::MICROSECONDS);
-    a_report.row("last against first", last / first, Report::RATIO, 1);
+    a_report.row("mean frame of the first minute", meanOfFirstMinute(least), Report::MICROSECONDS);
+    a_report.row("mean frame of the last minute", meanOfLastMinute(least), Report::MICROSECONDS);
+    // The first minute has less to show: an empty street, the easiest rooms and a short score.
+    const double timeRatio = meanOfLastMinute(least) / meanOfFirstMinute(least);
+    const double quadRatio = meanOfLastMinute(quads) / meanOfFirstMinute(quads);
+    a_report.row("time, last against first", timeRatio, Report::RATIO);
+    a_report.row("quads on show, last against first", quadRatio, Report::RATIO);
+    a_report.row("time for each quad, last against first", timeRatio / quadRatio, Report::RATIO, 1);
     reportGrowth(a_report, hour.afterFirstMinute, hour.atEnd);
 }
 

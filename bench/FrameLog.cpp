@@ -22,7 +22,8 @@ FrameCost FrameCost::measure(HeadlessGame& a_game)
     const DrawList& list = a_game.step().draw();
     return {(threadSeconds() - start) * MICROSECONDS_PER_SECOND,
             static_cast<double>(Heap::now().allocations - allocationsBefore),
-            static_cast<double>(list.batches().size())};
+            static_cast<double>(list.batches().size()),
+            static_cast<double>(list.vertices().size()) / DrawList::VERTICES_PER_QUAD};
 }
 
 std::vector<double> FrameLog::all(double FrameCost::*a_figure) const

@@ -11,6 +11,7 @@ struct FrameCost
     double microseconds;
     double allocations;
     double batches;
+    double quads;
 
     /// Steps and draws the game once.
     static FrameCost measure(HeadlessGame& a_game);
@@ -24,7 +25,6 @@ public:
     explicit FrameLog(std::size_t a_capacity) : _frames(a_capacity) {}
 
     void add(const FrameCost& a_frame) { _frames.at(_count++) = a_frame; }
-    std::size_t size() const { return _count; }
     bool isFull() const { return _count == _frames.size(); }
 
     std::vector<double> all(double FrameCost::*a_figure) const;

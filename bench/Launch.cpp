@@ -47,13 +47,21 @@ void waitForMenu(Host& a_host)
     turnUntil(a_host, [] { return SceneManager::instance().currentScene() != nullptr; });
 }
 
-double secondsToMenu()
+/// In seconds from the start of SDL.
+struct Launch
+{
+    double window;
+    double menu;
+};
+
+Launch timeLaunch()
 {
     const Sandbox sandbox;
     const double start = wallSeconds();
     Host host;
+    const double window = wallSeconds() - start;
     waitForMenu(host);
-    return wallSeconds() - start;
+    return {window, wallSeconds() - start};
 }
 
 /// What the launch would take if opening the window, loading and drawing took no time at all.
@@ -91,13 +99,16 @@ double peakOfEmptyWindow()
 void measureLaunch(Report& a_report)
 {
     a_report.section("Launch to the main menu, in the real host");
-    std::vector<double> launches(LAUNCHES);
-    std::ranges::generate(launches, [] { return inOwnProcess(secondsToMenu); });
+    std::array<Launch, LAUNCHES> launches{};
+    std::ranges::generate(launches, [] { return inOwnProcess(timeLaunch); });
+    std::ranges::sort(launches, {}, &Launch::menu);
+    const Launch middle = launches[LAUNCHES / 2];
     const double waits = inOwnProcess(fixedWaitSeconds);
     a_report.row("the loading chain's fixed waits", waits * MILLISECONDS_PER_SECOND, Report::MILLISECONDS);
-    a_report.row("from starting SDL to the menu's first picture, median", median(launches) * MILLISECONDS_PER_SECOND,
+    a_report.row("from starting SDL to the menu's first picture, median", middle.menu * MILLISECONDS_PER_SECOND,
                  Report::MILLISECONDS);
-    a_report.row("against the waits", median(launches) / waits, Report::RATIO, LAUNCH_RATIO_LIMIT);
+    a_report.row("of which opening the window", middle.window * MILLISECONDS_PER_SECOND, Report::MILLISECONDS);
+    a_report.row("the whole launch against the waits", middle.menu / waits, Report::RATIO, LAUNCH_RATIO_LIMIT);
 }
 
 void measurePeakMemory(Report& a_report)

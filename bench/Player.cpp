@@ -2,16 +2,20 @@
 
 #include "progress/GameProgress.h"
 #include "progress/UpgradeLevels.h"
+#include "run/Street.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace plinkett::bench {
 
 namespace {
 
 constexpr std::uint32_t VETERAN_STARS = 50000;
+constexpr std::array POWERUPS{"shieldPowerupItem", "boostPowerupItem"};
 /// From here a tap carries the runner through a pickup.
 constexpr double TAKE_OFF_DISTANCE = 70;
+constexpr double PLANNING_ECHO_SECONDS = 10;
 
 } // namespace
 
@@ -25,13 +29,16 @@ void startAsVeteran(HeadlessGame& a_game, PlatformName a_platform)
         objective.isDone = true;
     }
     GameProgress::save();
-    a_game.ignoreSounds();
+    a_game.step().ignoreSounds();
 }
 
 Player::Player(HeadlessGame& a_game) : _game(a_game)
 {
     startRun(_game);
     _autopilot.emplace(_game);
+    // Planning has started the sounds of thousands of jumps, whose end is no work of the run's.
+    _game.mixer.skip(PLANNING_ECHO_SECONDS);
+    _game.mixer.dispatchEvents();
 }
 
 void Player::steer()
@@ -41,7 +48,7 @@ void Player::steer()
     }
     if (std::exchange(_isTapping, false)) {
         _game.release();
-    } else if (isBelowMagnet()) {
+    } else if (isAtPowerup()) {
         _isTapping = true;
         _game.press(JUMP_SPOT);
     } else {
@@ -49,13 +56,15 @@ void Player::steer()
     }
 }
 
-bool Player::isBelowMagnet() const
+bool Player::isAtPowerup() const
 {
-    const RunScene& run = currentRun();
-    return run.hero().collision.isOnGround && std::ranges::any_of(run.course().allRooms(), [&run](const Room* a_room) {
-               const double distance = a_room->x() - run.hero().x();
-               return run.course().beginsStarField(*a_room) && a_room->x() > 0 && distance > 0 &&
-                      distance <= TAKE_OFF_DISTANCE;
+    // Powerups hang at the borders between rooms, so the stage is searched only there.
+    const Hero& hero = currentRun().hero();
+    const double border = std::ceil(hero.x() / ROOM_WIDTH) * ROOM_WIDTH;
+    return hero.collision.isOnGround && border - hero.x() <= TAKE_OFF_DISTANCE &&
+           std::ranges::any_of(POWERUPS, [this, border](std::string_view a_name) {
+               const DisplayObject* powerup = _game.find(a_name);
+               return powerup != nullptr && powerup->x() == border;
            });
 }
 

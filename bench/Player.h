@@ -8,7 +8,7 @@ namespace plinkett::bench {
 /// their largest and pickups at their most frequent.
 void startAsVeteran(HeadlessGame& a_game, PlatformName a_platform = PlatformName::Android);
 
-/// Plays the main track for as long as it is asked to, and jumps for every magnet.
+/// Plays the main track for as long as it is asked to, and jumps for the shields and boosts on the way.
 class Player
 {
 public:
@@ -19,7 +19,7 @@ public:
     void steer();
 
 private:
-    bool isBelowMagnet() const;
+    bool isAtPowerup() const;
 
     HeadlessGame& _game;
     std::optional<levels::Autopilot> _autopilot;

@@ -34,10 +34,6 @@ void run(const std::vector<std::string_view>& a_names)
             throw std::runtime_error("there is no benchmark \"" + std::string(name) + "\"");
         }
     }
-    // No display or sound card is needed, but one that is asked for is used.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-
     Report report;
     for (const auto& [name, measure] : BENCHMARKS) {
         if (a_names.empty() || std::ranges::count(a_names, name) > 0) {

@@ -8,7 +8,7 @@ GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpugixml-dev libpn
 TOOL_PACKAGES=(librsvg2-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev libstb-dev)
 SOUND_PACKAGES=(abcmidi fluidsynth fluid-soundfont-gm lame sox)
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang-format libegl1 xvfb xdotool libx11-dev)
-BENCH_PACKAGES=(libegl1)
+BENCH_PACKAGES=(xvfb xauth)
 LINT_PACKAGES=(clang-tidy)
 
 # Installs those of the given packages that are missing.
