@@ -35,13 +35,13 @@ const DisplayObject* findPart(const Container& a_parent, std::string_view a_name
 
 void Ledger::audit()
 {
-    followRun();
+    const bool isInRun = followRun();
     Books now = read();
 
     const std::int64_t objectives = newlyBooked(_books.objectives, now.objectives);
     const std::int64_t banked = now.starsEarned - _books.starsEarned - objectives;
     if (banked != 0 || now.scoreEarned != _books.scoreEarned) {
-        require(_runScene.isAlive() && ++_run.bankings == 1, "a run was banked twice, or without being played");
+        require(isInRun && ++_run.bankings == 1, "a run was banked twice, or without being played");
         require(banked == _run.starsShown, "a run of ", _run.starsShown, " stars banked ", banked);
     }
     _run.results += timesLogged("Main Track WinScreen") + timesLogged("Mission WinScreen");
@@ -53,8 +53,8 @@ void Ledger::audit()
     require(now.stars == stars, "the stars went from ", _books.stars, " to ", now.stars, " instead of ", stars);
 
     const std::int64_t ringsFound = now.rings - _books.rings + savemesPaid();
-    require(ringsFound == 0 || (ringsFound == 1 && _game.scene() == "GameScene"), "the life rings went from ",
-            _books.rings, " to ", now.rings);
+    require(ringsFound == 0 || (ringsFound == 1 && isInRun), "the life rings went from ", _books.rings, " to ",
+            now.rings);
     _books = std::move(now);
 }
 
@@ -105,17 +105,19 @@ std::int64_t Ledger::newlyBooked(const std::vector<Item>& a_before, const std::v
     return stars;
 }
 
-void Ledger::followRun()
+bool Ledger::followRun()
 {
-    const auto* scene = dynamic_cast<const GameScene*>(SceneManager::instance().currentScene());
-    if (scene == nullptr) {
-        return;
-    }
     if (std::ranges::count(_game.sounds(), "trackStart") > 0) {
-        _runScene = scene->lifetime().watch();
         _run = {};
     }
-    _run.starsShown = std::stoll(dynamic_cast<const TextField&>(*findPart(*scene, "txtCash")).text());
+    // It may lie under another scene.
+    for (const auto& scene : SceneManager::instance().currentScene()->parent()->children()) {
+        if (const auto* run = dynamic_cast<const GameScene*>(scene.get())) {
+            _run.starsShown = std::stoll(dynamic_cast<const TextField&>(*findPart(*run, "txtCash")).text());
+            return true;
+        }
+    }
+    return false;
 }
 
 std::int64_t Ledger::headstartsPaid()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Lifetime.h"
 #include "support/HeadlessGame.h"
 
 #include <cstdint>
@@ -52,14 +51,14 @@ private:
 
     static Books read();
     static std::int64_t newlyBooked(const std::vector<Item>& a_before, const std::vector<Item>& a_after);
-    void followRun();
+    /// Tells whether a run is on the stage.
+    bool followRun();
     std::int64_t headstartsPaid();
     std::int64_t savemesPaid();
     int timesLogged(std::string_view a_event) const;
 
     const HeadlessGame& _game;
     Books _books;
-    Lifetime::Watch _runScene;
     Run _run;
 };
 

@@ -2,6 +2,9 @@
 
 #include "frame/GameHelper.h"
 
+#include <algorithm>
+#include <array>
+
 namespace plinkett {
 
 void RandomDevice::act()
@@ -23,12 +26,18 @@ void RandomDevice::calmDown()
     _game.activate();
 }
 
+bool RandomDevice::isAwkwardMoment()
+{
+    constexpr std::array<std::string_view, 2> SOUNDS{"button", "alasin"};
+    return std::ranges::find_first_of(_game.sounds(), SOUNDS) != _game.sounds().end() && _dice.oneIn(_calm);
+}
+
 void RandomDevice::switchApplications()
 {
     // A link or a service's screen usually takes the player away, though not always at once.
     const bool isLeaving = GameHelper::deactivateStopCount > 1 || !_game.calls("links.open").empty();
-    if (isLeaving && _framesToLeaving == 0 && !_dice.oneIn(4)) {
-        _framesToLeaving = _dice.between(1, 40);
+    if (_framesToLeaving == 0 && ((isLeaving && !_dice.oneIn(4)) || isAwkwardMoment())) {
+        _framesToLeaving = _dice.between(1, 60);
     }
     if ((_framesToLeaving > 0 && --_framesToLeaving == 0) || _dice.oneIn(_framesAway > 0 ? 20 : _framesBetweenCalls)) {
         _game.deactivate();

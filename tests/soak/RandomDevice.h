@@ -19,6 +19,8 @@ public:
     void act();
     /// Brings the game to the front, and lets the services answer.
     void calmDown();
+    /// Now and then true just after a button or a hit, when slides and fades are about to follow.
+    bool isAwkwardMoment();
 
 private:
     void switchApplications();
@@ -29,6 +31,7 @@ private:
     HeadlessGame& _game;
     Dice& _dice;
     int _framesBetweenCalls = _dice.pick({200, 1000, 10000}); ///< On average.
+    int _calm = _dice.pick({3, 20, 100});                     ///< One awkward moment in so many is taken.
     int _framesAway = 0;
     int _framesToLeaving = 0;
     std::deque<std::string_view> _sheetEvents;

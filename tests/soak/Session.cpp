@@ -96,7 +96,7 @@ void Session::audit()
 /// slides and fades that follow a button, and is taken back so that it can do so again.
 void Session::meddleWithPlayTime()
 {
-    if (_framesToPlayTimeObjective == 0 && !_game.events().empty() && _dice.oneIn(40)) {
+    if (_framesToPlayTimeObjective == 0 && _device.isAwkwardMoment() && _dice.oneIn(3)) {
         _framesToPlayTimeObjective = _dice.between(1, 50);
     }
     if (_framesToPlayTimeObjective == 0 || --_framesToPlayTimeObjective > 0) {
@@ -123,7 +123,9 @@ void Session::returnToMenu()
         }
         audit();
         step();
-        const bool isAtMenu = _game.scene() == "MenuScene" && _game.button("buttonPlay") != nullptr;
+        // The menu's buttons answer even under a window that was open when it came.
+        const bool isAtMenu =
+            _game.scene() == "MenuScene" && _game.window().empty() && _game.button("buttonPlay") != nullptr;
         framesAtMenu = isAtMenu ? framesAtMenu + 1 : 0;
     }
     audit();
