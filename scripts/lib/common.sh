@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
 GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpugixml-dev libpng-dev libmpg123-dev libsquish-dev
-    nlohmann-json3-dev libgl1 libgl1-mesa-dri)
+    nlohmann-json3-dev libgl1 libgl1-mesa-dri
+    xfonts-base) # Without the fonts, SDL cannot show a dialog on X11.
 TOOL_PACKAGES=(librsvg2-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev libstb-dev)
 SOUND_PACKAGES=(abcmidi fluidsynth fluid-soundfont-gm lame sox)
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang-format libegl1 xvfb xdotool libx11-dev)
