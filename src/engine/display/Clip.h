@@ -17,7 +17,6 @@ public:
 
     explicit Clip(FrameList a_frames, double a_framesPerSecond = 30);
 
-    std::size_t frameCount() const { return _frames.size(); }
     std::size_t currentFrame() const { return _currentFrame; }
     /// An index past the end means the last frame.
     void setCurrentFrame(std::size_t a_index);

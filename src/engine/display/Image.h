@@ -14,7 +14,6 @@ public:
     const SubTexture& picture() const { return *_picture; }
     void setPicture(const SubTexture& a_picture) { _picture = &a_picture; }
 
-    Color tint() const { return _tint; }
     void setTint(Color a_tint) { _tint = a_tint; }
 
     Rect localBounds() const override { return {0, 0, _picture->size.x, _picture->size.y}; }

@@ -1,6 +1,7 @@
 #include "menus/sharing/ScoreTweet.h"
 
 #include "engine/core/AppScope.h"
+#include "engine/core/Log.h"
 #include "frame/GameHelper.h"
 #include "frame/Twitter.h"
 #include "platform/BuildSettings.h"
@@ -53,6 +54,7 @@ void post(std::int32_t a_score, const ScoreTweet::Progress& a_progress)
 void ScoreTweet::share(std::int32_t a_score, const Progress& a_progress)
 {
     logTweetEvent("", {{"score", a_score}});
+    debugLine("iOS version: " + std::to_string(Twitter::iosVersion()));
     if (!Twitter::isSupported()) {
         logTweetEvent(", not supported, has iOS 4.3 or lower");
         GameHelper::services().alerts.show("Twitter is only supported in iOS 5 or higher.", std::nullopt);
