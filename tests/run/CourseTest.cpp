@@ -180,6 +180,32 @@ TEST_F(CourseTest, AnAnvilLandsInFrontOfHimAndABuildingGrowsInTime)
     EXPECT_EQ(game.find("buildingHouse")->bounds(), (Rect{900, 446 - 130, 96, 130}));
 }
 
+TEST_F(CourseTest, AMirroredBuildingStaysMirroredAfterGrowingAndAfterAHit)
+{
+    run("<object name='gbuildingHouse' type='-1' x='996' y='316' width='96' height='130'/>"
+        "<object name='rect' x='900' y='316' width='96' height='130'/>");
+    runTo(game, 800);
+    const DisplayObject& house = *game.find("buildingHouse");
+    EXPECT_EQ(house.scaleX(), -1);
+    game.step(12);
+    EXPECT_LT(house.scaleX(), -1);
+    game.step(50);
+    EXPECT_EQ(house.scaleX(), -1);
+}
+
+TEST_F(CourseTest, ABuildingInACrowdedRoomGrowsOnlyOnceItHasBeenPlaced)
+{
+    std::string objects = building("gbuildingHouse", 500, 96, 130);
+    for (int i = 0; i < 6; ++i) {
+        objects += building("buildingBooth", 700 + 50 * i, 44, 84);
+    }
+    run(objects);
+    runTo(game, ROOM - 300);
+    EXPECT_EQ(timesPlayed("buildingSpawn"), 1) << "the second room's is still out of reach";
+    runTo(game, ROOM);
+    EXPECT_EQ(timesPlayed("buildingSpawn"), 2);
+}
+
 TEST_F(CourseTest, ARetryCancelsGrowthAndPutsEveryBuildingBack)
 {
     run(building("gbuildingHouse", 900, 96, 130));

@@ -15,6 +15,7 @@ TEST_F(PauseTest, FreezesTheRunAndCountsItBackIn)
     const Hero& runner = hero();
     game.tap("buttonPause");
     const double pausedAt = runner.x();
+    EXPECT_EQ(pausedAt, 10) << "the frame of the release moves nothing, so no run can end under the overlay";
     EXPECT_EQ(game.stepUntil([this] { return game.button("Resume") != nullptr; }), 29);
     game.screenshot("pause").tap("Sound");
     EXPECT_EQ(game.mixer.volume(), 0);
@@ -81,6 +82,25 @@ TEST_F(PauseTest, ARetryInMidCountdownLeavesTheNextCountdownWhole)
     loseLives(game);
     game.tap("buttonSaveme").step(5);
     EXPECT_EQ(game.text("txtResumeCount"), "3");
+}
+
+TEST_F(PauseTest, APauseInMidCountdownStartsItOverWithAllItsTicks)
+{
+    run("");
+    pauseAndChoose("Resume");
+    pauseAndChoose("Resume");
+    game.clearRecords().step(180);
+    EXPECT_EQ(timesPlayed("count"), 3);
+}
+
+TEST_F(PauseTest, ARetryJustAfterAHitLeavesNoTraceOfIt)
+{
+    run(KIOSK);
+    game.stepUntil([] { return lives() == 1; });
+    pauseAndChoose("buttonRetry");
+    waitForRestart();
+    EXPECT_TRUE(currentRun().health().canBeHit());
+    EXPECT_EQ(game.step(20).find("extraLife")->scaleX(), 1);
 }
 
 TEST_F(PauseTest, EveryFifthPauseShowsTheHouseAd)
