@@ -143,8 +143,14 @@ void TrackSelectionScene::addLeaderboardButton()
                         onRelease([] { openServiceList(ServiceList::Leaderboards, "trackMenu"); }));
     } else if (GameHelper::platform == PlatformName::Android) {
         _row->addButton(makeCenteredImage("buttonGooglePlayServiceEntry", CENTER, Sheet::BUTTONS),
-                        onRelease([this] { changeScene(std::make_shared<OnlineScene>(_props)); }));
+                        onRelease([this] { openOnlineScene(); }));
     }
+}
+
+void TrackSelectionScene::openOnlineScene()
+{
+    // The row is only muted here; leaving the screen removes its buttons.
+    _row->slideOut([this] { SceneManager::instance().replaceScene(std::make_shared<OnlineScene>(_props)); });
 }
 
 void TrackSelectionScene::showTrack()

@@ -33,6 +33,7 @@ private:
     void selectTrack(unsigned a_trackIndex);
     void onPlay();
     void onBack();
+    void openOnlineScene();
 
     void countReturnTowardsRating();
     void onReviewWindowClose(bool a_isYes, bool a_isNever);
