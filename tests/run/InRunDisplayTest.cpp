@@ -1,3 +1,4 @@
+#include "run/BGManager.h"
 #include "run/RunTest.h"
 
 namespace plinkett {
@@ -20,6 +21,17 @@ TEST_F(InRunDisplayTest, NightFallsAtTheDarkestOfAFadeThatFollowsItsRoom)
     // 45 frames of fading, the first of them in the frame that shows the room.
     EXPECT_EQ(game.stepUntil([this] { return game.shows("moon"); }), 44);
     EXPECT_FALSE(game.shows("sun"));
+}
+
+TEST_F(InRunDisplayTest, BackToDayDuringTheFadeToNightStaysDay)
+{
+    game.start(afterTutorial());
+    BGManager::instance().change();
+    game.step(20);
+    BGManager::instance().resetDay();
+    game.step(100);
+    EXPECT_TRUE(game.shows("sun"));
+    EXPECT_FALSE(game.shows("moon"));
 }
 
 TEST_F(InRunDisplayTest, ATrophyPopsUpForSevenSecondsOfPlayAndStandsStillInAPause)
