@@ -9,6 +9,9 @@ namespace plinkett {
 
 namespace {
 
+/// Tiled keeps a tile object's flips in the top bits of its gid.
+constexpr unsigned long long FIRST_FLIPPED_GID = 0x10000000;
+
 std::vector<std::string> split(std::string_view a_text, char a_separator)
 {
     std::vector<std::string> pieces(1);
@@ -88,6 +91,14 @@ MapObject readObject(pugi::xml_node a_element)
     if (a_element.attribute("template")) {
         throw AssetError("object templates are not supported");
     }
+    // The game mirrors an object by its type alone, and turns none.
+    const std::string name = a_element.attribute("name").value();
+    if (numberAttribute(a_element, "rotation", 0) != 0) {
+        throw AssetError("\"" + name + "\" is turned in the editor, and cannot be turned in the game");
+    }
+    if (a_element.attribute("gid").as_ullong() >= FIRST_FLIPPED_GID) {
+        throw AssetError("\"" + name + "\" is flipped in the editor; mirror it by its type instead");
+    }
     const auto rounded = [a_element](const char* a_name) {
         return std::floor(numberAttribute(a_element, a_name, 0) + 0.5);
     };
@@ -108,6 +119,9 @@ MapObject readObject(pugi::xml_node a_element)
 TilemapDef TMXparser::parseMap(const XmlDocument& a_document)
 {
     const pugi::xml_node map = requiredChild(a_document, "map");
+    if (std::string_view(map.attribute("orientation").as_string("orthogonal")) != "orthogonal") {
+        throw AssetError("only orthogonal maps are supported");
+    }
     if (map.attribute("infinite").as_bool()) {
         throw AssetError("infinite maps are not supported");
     }

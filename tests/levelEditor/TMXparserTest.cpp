@@ -60,9 +60,9 @@ lines</property></properties>
         <tileset firstgid="1" source="outside.tsx"/><layer><data encoding="csv">0</data></layer><imagelayer/>
         <objectgroup offsetx="0" offsety="0">
             <object y="1e-05"><properties><property name="a" type="int" value="1"/></properties><ellipse/></object>
-            <object><polygon points="0,0 5,5"/></object>
+            <object gid="18" rotation="0"><polygon points="0,0 5,5"/></object>
         </objectgroup>)",
-                                 std::string(SIZES) + R"( infinite="0")");
+                                 std::string(SIZES) + R"( orientation="orthogonal" infinite="0")");
 
     EXPECT_EQ(map.properties.at(0).value, "two\nlines");
     EXPECT_THAT(map.elements.at(0).properties, ElementsAre(Pair("a", "1")));
@@ -88,9 +88,12 @@ TEST(TMXparserTest, RefusesWhatItWouldReadWrongly)
         {"not a usable number", objects(R"(<object type="1__1"/>)")},
         {"the x of <object>", objects(R"(<object x="nan"/>)")},
         {"templates", objects(R"(<object template="car.tx" x="1" y="1"/>)")},
+        {R"("rect" is turned)", objects(R"(<object name="rect" width="9" height="9" rotation="90"/>)")},
+        {R"("buildingKiosk" is flipped)", objects(R"(<object name="buildingKiosk" gid="2147483666"/>)")},
         {"group layers", "<group>" + objects("<object/>") + "</group>"},
         {"offset", R"(<objectgroup offsetx="5" offsety="0"><object/></objectgroup>)"},
         {"infinite", "", std::string(SIZES) + R"( infinite="1")"},
+        {"orthogonal", "", std::string(SIZES) + R"( orientation="isometric")"},
         {"map's width", "", R"(width="0" height="1" tilewidth="1" tileheight="1")"},
         {"map's tilewidth", "", R"(width="1" height="1" tileheight="1")"},
     };

@@ -131,6 +131,7 @@ void Hero::jump()
         velocity.y = JUMP_SPEED;
         playAnimation(Look::Jump);
         SoundManager::playSound("jump1");
+        callIfSet(onJumpCallB);
     } else if (velocity.y < 0) {
         velocity.y += JUMP_ADD;
     }

@@ -40,6 +40,8 @@ public:
 
     // Any of these may be left empty.
     std::function<void(unsigned)> onGotScoreCallB;
+    /// At each take-off.
+    std::function<void()> onJumpCallB;
     /// A solid hit with nothing to protect him.
     std::function<void(CollisionComponent&)> onHitCallB;
     /// A star, a pickup, or a vehicle with nothing to protect him.
