@@ -70,8 +70,8 @@ TEST_F(FreeStarsTabTest, TheLastPageCompletesTheObjectiveUnderTheBannerThatIsUp)
         int stars;
     };
     // The Twitter page's reward window gives way to the banner at once; the Facebook page's objective has one.
-    for (const auto& [tile, paidBefore, stars] :
-         {Case{"followTwitter", "hasLikedFacebook", 500 + 200}, Case{"likeFacebook", "hasFollowedTwitter", 500 + 400}}) {
+    for (const auto& [tile, paidBefore, stars] : {Case{"followTwitter", "hasLikedFacebook", 500 + 200},
+                                                  Case{"likeFacebook", "hasFollowedTwitter", 500 + 400}}) {
         SCOPED_TRACE(tile);
         openFreeStars({{paidBefore, true}, {"hasConnectedToFacebook", true}, {"hasLikedGooglePlus", true}});
         game.tap(tile);
