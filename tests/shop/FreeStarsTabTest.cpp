@@ -46,6 +46,7 @@ TEST_F(FreeStarsTabTest, EachReturnPaysOneVisitedPageAndNoPageIsPaidTwice)
         EXPECT_EQ(game.events().back(), "FreeCoins " + event + " star reward got in coinShop");
         EXPECT_EQ(AdHelper::instance().appAcivatesLeftToChartboost, 1U);
         EXPECT_EQ(game.banner.shownAt.has_value(), window != "ShowRewardWindow");
+        game.step(70).screenshot("shop-stars-paid-" + tile);
 
         game.waitForButton("buttonShopExit");
         EXPECT_EQ(game.button(tile), nullptr);
