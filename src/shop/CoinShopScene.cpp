@@ -64,7 +64,7 @@ void payConnection()
 
 void connectToFacebook(const Reward& a_reward)
 {
-    if (!GameHelper::isInternetConnection()) {
+    if (GameProgress::hasConnectedToFacebook || !GameHelper::isInternetConnection()) {
         return;
     }
     AdHelper::instance().skipNextInterstitial();

@@ -9,7 +9,10 @@ namespace plinkett {
 class CoinShopScene : public ShopTab
 {
 public:
-    CoinShopScene() : ShopTab(Kind::FreeStars) {}
+    explicit CoinShopScene(bool a_doReturnToGame = false) : ShopTab(Kind::FreeStars)
+    {
+        doReturnToGame = a_doReturnToGame;
+    }
 
     void onExit() override;
 

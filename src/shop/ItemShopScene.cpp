@@ -89,7 +89,7 @@ void ItemShopScene::buttonUpgradeItemClicked(std::uint32_t a_index)
             [a_index] { logCharacterEvent(a_index, "Item cancelled"); });
     } else {
         logCharacterEvent(a_index, "Item No Cash");
-        offerFreeStars("NeedMoreStarsWindow Item confirm");
+        offerFreeStars();
     }
     checkForMission();
     showProgress();

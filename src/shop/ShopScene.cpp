@@ -103,7 +103,7 @@ void ShopScene::buttonUpgradeItemClicked(std::size_t a_index)
             [prefix = item.eventPrefix, level] { logUpgradeEvent(prefix, "cancelled", level); });
     } else {
         logUpgradeEvent(item.noCashPrefix, "No Cash", level);
-        offerFreeStars("NeedMoreStarsWindow Upgrade confirm");
+        offerFreeStars();
     }
 }
 

@@ -31,6 +31,7 @@ struct TabTraits
     const char* className;
     std::string_view button;
     std::string_view timedEvent;
+    std::string_view needMoreStarsEvent;
     std::shared_ptr<ShopTab> (*make)();
     bool createsBanner = true;
     bool startsMusic = true;
@@ -48,11 +49,13 @@ constexpr std::array<TabTraits, 3> TABS{{
     {.className = "ShopScene",
      .button = "buttonShopUpgrade",
      .timedEvent = "Upgrade Shop",
+     .needMoreStarsEvent = "NeedMoreStarsWindow Upgrade confirm",
      .make = makeTab<ShopScene>,
      .createsBanner = false},
     {.className = "ItemShopScene",
      .button = "buttonShopItems",
      .timedEvent = "Item Shop",
+     .needMoreStarsEvent = "NeedMoreStarsWindow Item confirm",
      .make = makeTab<ItemShopScene>,
      .startsMusic = false,
      .removesBannerForRun = false},
@@ -152,21 +155,24 @@ void ShopTab::confirmPurchase(std::string_view a_title, std::string_view a_descr
     WindowManager::instance().addWindow(window);
 }
 
-void ShopTab::offerFreeStars(std::string_view a_answerEvent)
+void ShopTab::offerFreeStars()
 {
     if (GameHelper::platform != PlatformName::Ios) {
         return;
     }
     const auto window = std::make_shared<NeedMoreStarsWindow>();
-    window->onCloseCallB = lifetime().guard([this, event = std::string(a_answerEvent)](bool a_isYes) {
-        ButtonManager::setSpaceDisabled(*this, false);
-        logEvent(event, {{"yes", a_isYes}});
-        if (a_isYes) {
-            switchTo(Kind::FreeStars);
-        }
-    });
+    window->onCloseCallB = lifetime().guard([this](bool a_answer) { onNeedMoreStarsWindowClosed(a_answer); });
     WindowManager::instance().addWindow(window);
     ButtonManager::setSpaceDisabled(*this, true);
+}
+
+void ShopTab::onNeedMoreStarsWindowClosed(bool a_answer)
+{
+    ButtonManager::setSpaceDisabled(*this, false);
+    logEvent(traitsOf(_kind).needMoreStarsEvent, {{"yes", a_answer}});
+    if (a_answer) {
+        changeToCoinScene();
+    }
 }
 
 AnalyticsParameters ShopTab::purchaseParameters()
@@ -203,7 +209,10 @@ void ShopTab::showupSlide()
 {
     addChild(_counters);
     ButtonManager::setSpaceDisabled(*this, true);
-    ShopSlideTransition::slideLeftToStage(*_panel, [this] { ButtonManager::setSpaceDisabled(*this, false); });
+    ShopSlideTransition::slideLeftToStage(*_panel, [this] {
+        ButtonManager::setSpaceDisabled(*this, false);
+        initBG();
+    });
 }
 
 void ShopTab::switchTo(Kind a_kind)
@@ -212,6 +221,8 @@ void ShopTab::switchTo(Kind a_kind)
         return;
     }
     ButtonManager::removeAllButtonsFrom(*this);
+    // Had the panel not yet dropped into place, they would leave with it.
+    addChild(_counters);
     const std::shared_ptr<ShopTab> next = parent()->addChild(traitsOf(a_kind).make());
     next->doReturnToGame = doReturnToGame;
     next->returnGameCallB = returnGameCallB;
@@ -233,13 +244,18 @@ void ShopTab::buttonExitClicked()
     }
 
     _panel->addChild(_counters);
-    ButtonManager::removeAllButtonsFrom(*this);
     if (doReturnToGame) {
-        _tabBar->slideOut([this] { fadeBackToRun(); });
+        changeScene([this] { fadeBackToRun(); });
     } else {
-        _tabBar->slideOut([] { SceneManager::instance().replaceScene(Screens::instance().mainMenu()); });
+        changeScene([] { SceneManager::instance().replaceScene(Screens::instance().mainMenu()); });
     }
     _panelTransition.liftOut(*_panel, PANEL_DROP_SECONDS);
+}
+
+void ShopTab::changeScene(Callback a_doneCallB)
+{
+    ButtonManager::removeAllButtonsFrom(*this);
+    _tabBar->slideOut(std::move(a_doneCallB));
 }
 
 void ShopTab::fadeBackToRun()

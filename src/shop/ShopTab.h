@@ -30,6 +30,8 @@ public:
     void showupBasic();
     /// Brings the star counter and the slots up to date.
     void showProgress();
+    /// As the Stars button does.
+    void changeToCoinScene() { switchTo(Kind::FreeStars); }
 
 protected:
     explicit ShopTab(Kind a_kind);
@@ -42,8 +44,8 @@ protected:
     /// Asks the player, who must be able to afford it. The price has been paid when `a_onBought` runs.
     void confirmPurchase(std::string_view a_title, std::string_view a_description, std::uint32_t a_price,
                          Callback a_onBought, Callback a_onCancelled);
-    /// On iOS, asks whether to go to the free stars, and logs the answer under this name.
-    void offerFreeStars(std::string_view a_answerEvent);
+    /// On iOS, asks whether to go to the free stars.
+    void offerFreeStars();
     /// What every event about a purchase carries.
     static AnalyticsParameters purchaseParameters();
 
@@ -52,6 +54,9 @@ private:
     void initBG();
     void showupSlide();
     void switchTo(Kind a_kind);
+    void onNeedMoreStarsWindowClosed(bool a_answer);
+    /// Mutes the tab and slides its bar away, then calls back.
+    void changeScene(Callback a_doneCallB);
     void buttonExitClicked();
     void fadeBackToRun();
 

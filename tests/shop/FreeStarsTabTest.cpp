@@ -3,6 +3,8 @@
 #include "progress/GameProgress.h"
 #include "shop/ShopTest.h"
 
+#include <algorithm>
+
 namespace plinkett {
 namespace {
 
@@ -44,6 +46,7 @@ TEST_F(FreeStarsTabTest, EachReturnPaysOneVisitedPageAndNoPageIsPaidTwice)
         EXPECT_EQ(game.events().back(), "FreeCoins " + event + " star reward got in coinShop");
         EXPECT_EQ(AdHelper::instance().appAcivatesLeftToChartboost, 1U);
         EXPECT_EQ(game.banner.shownAt.has_value(), window != "ShowRewardWindow");
+        game.step(70).screenshot("shop-stars-paid-" + tile);
 
         game.waitForButton("buttonShopExit");
         EXPECT_EQ(game.button(tile), nullptr);
@@ -59,15 +62,34 @@ TEST_F(FreeStarsTabTest, EachReturnPaysOneVisitedPageAndNoPageIsPaidTwice)
     EXPECT_FALSE(game.shows("buttonShopOk"));
 }
 
-TEST_F(FreeStarsTabTest, TheLastPageCompletesTheObjectiveWhoseBannerReplacesTheReward)
+TEST_F(FreeStarsTabTest, TheLastPageCompletesTheObjectiveUnderTheBannerThatIsUp)
 {
-    openFreeStars({{"hasLikedFacebook", true}, {"hasConnectedToFacebook", true}, {"hasLikedGooglePlus", true}});
-    game.tap("followTwitter");
-    leaveAndComeBack();
-    EXPECT_EQ(game.window(), "MissionDoneWindow");
-    EXPECT_EQ(game.saved("stars"), 700);
-    EXPECT_TRUE(game.banner.shownAt);
-    EXPECT_TRUE(AdHelper::instance().canShowChartboost());
+    struct Case
+    {
+        std::string tile;
+        std::string paidBefore;
+        int stars;
+    };
+    // The Twitter page's reward window gives way to the banner at once; the Facebook page's objective has one.
+    for (const auto& [tile, paidBefore, stars] : {Case{"followTwitter", "hasLikedFacebook", 500 + 200},
+                                                  Case{"likeFacebook", "hasFollowedTwitter", 500 + 400}}) {
+        SCOPED_TRACE(tile);
+        openFreeStars({{paidBefore, true}, {"hasConnectedToFacebook", true}, {"hasLikedGooglePlus", true}});
+        game.tap(tile);
+        leaveAndComeBack();
+        EXPECT_EQ(game.window(), "MissionDoneWindow");
+        EXPECT_EQ(game.saved("stars"), stars);
+
+        bool isAnnounced = false;
+        game.stepUntil([&] {
+            EXPECT_NE(game.window(), "ShowRewardWindow");
+            isAnnounced |= std::ranges::count(game.texts(), "FREE PRESENTS!") > 0;
+            return game.window().empty();
+        });
+        EXPECT_TRUE(isAnnounced);
+        EXPECT_TRUE(game.banner.shownAt);
+        EXPECT_TRUE(AdHelper::instance().canShowChartboost());
+    }
 }
 
 TEST_F(FreeStarsTabTest, ConnectingNeedsTheNetworkAndASession)

@@ -37,6 +37,22 @@ TEST_F(ShopFrameTest, ASwitchSlidesThePanelsPastTheCountersAndMutesBothTabs)
     game.waitForScene("MenuScene");
 }
 
+TEST_F(ShopFrameTest, ASwitchBeforeThePanelHasDroppedLeavesTheCountersInPlace)
+{
+    const Rect place = openShop().find("textCash")->stageBounds();
+    game.tap("buttonShopExit").waitForScene("MenuScene");
+
+    // The tab bar answers at 0.25 s, while the panel drops for 0.4 s.
+    game.tap("buttonShop").waitForScene("ShopScene").waitForButton("buttonShopStars");
+    const std::shared_ptr<DisplayObject> counter = game.find("textCash")->shared_from_this();
+    game.tap("buttonShopStars");
+    const int frames = game.stepUntil([&] {
+        EXPECT_EQ(counter->stageBounds(), place);
+        return game.scene() != "ShopScene";
+    });
+    EXPECT_GT(frames, 1);
+}
+
 TEST_F(ShopFrameTest, WildTappingNeverSpendsStarsThatAreNotThere)
 {
     constexpr std::uint32_t STARS = 17000;

@@ -62,5 +62,15 @@ TEST_F(ShopOverRunTest, ExitStopsTheShopsMusicAndAllButTheCharactersTabRemoveThe
     }
 }
 
+TEST_F(ShopOverRunTest, WithTheSoundOffTheWayBackIsOnlyTheFade)
+{
+    finishRun();
+    SoundManager::setSoundOn(false);
+    game.tap("buttonShop").waitForScene("ShopScene").tap("buttonShopExit").waitForScene("GameScene");
+    EXPECT_FALSE(SoundManager::isMusicPlaying());
+    EXPECT_FALSE(SoundManager::isSoundOn());
+    EXPECT_THAT(game.mixer.playing(), IsEmpty());
+}
+
 } // namespace
 } // namespace plinkett

@@ -90,7 +90,14 @@ TEST_F(UpgradesTest, AllFiftyLevelsCanBeBoughtAndEachRoundCompletesAnObjective)
 
 TEST_F(UpgradesTest, NoAndADisplacedConfirmationBothCostNothing)
 {
-    openShop({{"stars", 14500}, {"starValueLevel", 4}}).tap("starValueHolder");
+    openShop({{"stars", 14500},
+              {"starValueLevel", 4},
+              {"headstartDistanceLevel", 1},
+              {"boostDistanceLevel", 5},
+              {"starMagnetLevel", 2},
+              {"savemeSpawnLevel", 3}})
+        .screenshot("shop-upgrades-mixed")
+        .tap("starValueHolder");
     EXPECT_THAT(game.step(30).texts(), Contains("TRIPLE  STARS\n SPAWN SOONER"));
     answer(false).tap("starValueHolder");
     GameProgress::completeMission(GameProgress::missions[Objective::ADDICTED]);
