@@ -84,10 +84,19 @@ TEST_F(PauseTest, ARetryInMidCountdownLeavesTheNextCountdownWhole)
     EXPECT_EQ(game.text("txtResumeCount"), "3");
 }
 
-TEST_F(PauseTest, APauseInMidCountdownStartsItOverWithAllItsTicks)
+TEST_F(PauseTest, APauseInMidCountdownStartsItOverFromThree)
 {
     run("");
     pauseAndChoose("Resume");
+    pauseAndChoose("Resume");
+    game.clearRecords().step(5);
+    EXPECT_EQ(game.text("txtResumeCount"), "3");
+    game.step(175);
+    EXPECT_EQ(timesPlayed("count"), 2) << "the 3 on show when it paused goes on without a tick";
+
+    pauseAndChoose("Resume");
+    game.step(70);
+    EXPECT_EQ(game.text("txtResumeCount"), "2");
     pauseAndChoose("Resume");
     game.clearRecords().step(180);
     EXPECT_EQ(timesPlayed("count"), 3);
