@@ -1,5 +1,6 @@
 #include "progress/GameProgress.h"
 #include "run/RunTest.h"
+#include "run/offers/TimedButton.h"
 
 namespace plinkett {
 
@@ -31,6 +32,23 @@ TEST_F(OffersTest, HeadstartsShowWhenAffordableAndLastFiveSeconds)
     EXPECT_EQ(game.stepUntil([&] { return face.stageBounds().y != restingY; }), 1) << "it leaves in the 301st frame";
     game.step(14);
     EXPECT_EQ(game.button("buttonHeadstart"), nullptr);
+}
+
+TEST_F(OffersTest, AnOfferSlidesWithItsMeterAndOnlyTheThreeOffersCarryAPrice)
+{
+    game.start(afterTutorial());
+    TimedButton offer("buttonHeadstart");
+    offer.setX(500);
+    offer.setY(528);
+    const Container& face = offer.button();
+    EXPECT_EQ(face.position(), (Point{500, 528}));
+    EXPECT_EQ(offer.children().back()->position(), (Point{425, 593})) << "the meter";
+    EXPECT_EQ(offer.y(), 528);
+    ASSERT_EQ(face.children().size(), 2U);
+    EXPECT_EQ(static_cast<const TextField&>(*face.children().back()).text(), "14500");
+
+    EXPECT_EQ(static_cast<const TextField&>(*TimedButton("buttonSaveme").button().children().back()).text(), "10");
+    EXPECT_EQ(TimedButton("buttonPlay").button().children().size(), 1U);
 }
 
 TEST_F(OffersTest, AHeadstartCarriesHimUnharmedToItsRoom)

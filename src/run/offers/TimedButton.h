@@ -19,7 +19,7 @@ public:
     void setY(double a_y) override;
 
     /// The face, for the owner to register.
-    DisplayObject& button() { return *_button; }
+    Container& button() { return *_button; }
     /// Nothing on a face without a price.
     void setPrice(std::uint32_t a_price)
     {
