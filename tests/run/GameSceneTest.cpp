@@ -62,6 +62,20 @@ TEST_F(GameSceneTest, AMissionEndsByItselfWithItsTrophiesObjectivesAndASave)
     EXPECT_FALSE(game.step(10).isSounding("musicGame2"));
 }
 
+TEST_F(GameSceneTest, AMissionLostInItsSecondPassWinsBronzeOnlyAndNoHighscore)
+{
+    run(KIOSK, {{"stars", 1000}}, TrackCategory::MISSION, 1);
+    game.tap("buttonHeadstart");
+    loseLives(game);
+    EXPECT_GT(hero().x(), 24 * ROOM) << "a headstart carries him into the second pass";
+    game.stepUntil([this] { return timesLogged("Mission WinScreen") > 0; });
+    EXPECT_EQ(game.saved("trackMission1HasBronzeTrophy"), true);
+    EXPECT_EQ(game.saved("trackMission1HasSilverTrophy"), false);
+    EXPECT_THAT(game.events(), Contains(testing::EndsWith("| trophies=1")));
+    game.step(600);
+    EXPECT_EQ(timesPlayed("gem"), 0) << "no new highscore";
+}
+
 TEST_F(GameSceneTest, TheLeaderboardsGetTheRecordsAndAPlayTimeObjectiveWaitsForTheResults)
 {
     run(KIOSK, {{"trackMain1Highscore", 900000}, {"scoreTotal", 299999}, {"minutesPlayedTotal", 599}});
