@@ -1,3 +1,4 @@
+#include "frame/ObjectPool.h"
 #include "frame/buttons/ButtonManager.h"
 #include "progress/GameProgress.h"
 #include "run/RunTest.h"
@@ -135,6 +136,12 @@ TEST_F(PauseTest, AnAbandonedRunBanksNothingAndTakesItsSoundsAlong)
     EXPECT_TRUE(game.shows("sun"));
     EXPECT_EQ(Hero::RUN_SPEED, 10);
     EXPECT_THAT(game.calls("analytics.endTimedEvent"), ElementsAre("analytics.endTimedEvent User is playing game"));
+
+    EXPECT_FALSE(ObjectPool::hasObjectOf(PoolKey<Tween>{"tween"}));
+    EXPECT_FALSE(ObjectPool::hasObjectOf(PoolKey<EffectRing>{"effectRing"}));
+    const auto objectivesPanel = ObjectPool::getSingleObject(MISSION_WINDOW_KEY);
+    EXPECT_NE(objectivesPanel, nullptr) << "the only thing that outlasts a run in the pool";
+    ObjectPool::newSingleObject(MISSION_WINDOW_KEY, objectivesPanel);
 }
 
 } // namespace
