@@ -72,7 +72,7 @@ TEST_F(OffersTest, AHeadstartCarriesHimUnharmedToItsRoom)
         runTo(game, 6 * ROOM);
         EXPECT_FALSE(hero().hasMode(PowerupType::Magnet));
         EXPECT_EQ(game.text("txtCash"), "10") << "the bottom row, and no doubling";
-        game.screenshot("run-headstart").stepUntil([] { return hero().powerupMode() == nullptr; });
+        game.screenshot("run-" + std::string(each.button)).stepUntil([] { return hero().powerupMode() == nullptr; });
         EXPECT_NEAR(hero().x(), each.rooms * ROOM + 215, 5);
         EXPECT_EQ(lives(), 2U);
 
@@ -103,7 +103,7 @@ TEST_F(OffersTest, SaveMesDoubleInPriceLessTheUpgradeAndReviveHimWhereHeFell)
         const double fellAt = hero().x();
         game.waitForButton("buttonSaveme").step(60).screenshot("run-save-me");
         EXPECT_EQ(game.text("buttonSavemePrice"), price);
-        game.tap("buttonSaveme").step(179);
+        game.tap("buttonSaveme").step(179).screenshot("run-revived");
         EXPECT_EQ(hero().x(), fellAt);
         EXPECT_EQ(game.stepUntil([] { return hero().powerupMode() == nullptr; }), 300);
         EXPECT_EQ(lives(), 1U);
