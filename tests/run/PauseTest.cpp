@@ -113,6 +113,18 @@ TEST_F(PauseTest, ARetryJustAfterAHitLeavesNoTraceOfIt)
     EXPECT_EQ(game.step(20).find("extraLife")->scaleX(), 1);
 }
 
+TEST_F(PauseTest, OnlyAMenuFromTheResultsMayAskForARating)
+{
+    run(KIOSK, {{"winsLeftToRatebox", 1}});
+    game.tap("buttonPause").tap("Menu").waitForScene("TrackSelectionScene").step(120);
+    EXPECT_EQ(game.window(), "");
+
+    startRun(game);
+    loseLives(game);
+    game.waitForButton("buttonMenu").tap("buttonMenu").waitForScene("TrackSelectionScene");
+    EXPECT_EQ(game.waitForWindow("ReviewWindow").window(), "ReviewWindow");
+}
+
 TEST_F(PauseTest, EveryFifthPauseShowsTheHouseAd)
 {
     run("");
