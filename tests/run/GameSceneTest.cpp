@@ -1,4 +1,5 @@
 #include "progress/GameProgress.h"
+#include "progress/UpgradeLevels.h"
 #include "run/RunTest.h"
 
 namespace plinkett {
@@ -103,11 +104,12 @@ TEST_F(GameSceneTest, AnObjectiveCompletedUnderTheFadeOfARetryIsAnnouncedWithThe
     EXPECT_THAT(game.waitForWindow("MissionDoneWindow").step(30).texts(), Contains("ADDICTED"));
 }
 
-TEST_F(GameSceneTest, ARetryStartsAfreshByDay)
+TEST_F(GameSceneTest, ARetryStartsAfreshByDayWithTheStarFieldWidenedToItsUpgrade)
 {
     run("", {{"level", 4000000000}});
     runTo(game, 13 * ROOM);
     EXPECT_EQ(game.text("txtInfo"), "2147483647") << "an absurd stored level must not wrap the score";
+    UpgradeLevels::COIN_COUNT_LEVEL = 2;
     pauseAndChoose("buttonRetry");
     waitForRestart();
     game.step(30);
@@ -115,7 +117,7 @@ TEST_F(GameSceneTest, ARetryStartsAfreshByDay)
     EXPECT_EQ(game.text("txtCash"), "0");
     EXPECT_TRUE(game.shows("sun") && game.isSounding("musicGame1"));
     runTo(game, 6 * ROOM);
-    EXPECT_EQ(game.text("txtCash"), "120");
+    EXPECT_EQ(game.text("txtCash"), std::to_string(6 * 14 * 2)) << "the field has grown by two columns a side";
 }
 
 } // namespace
