@@ -118,6 +118,19 @@ TEST_F(OffersTest, SaveMesDoubleInPriceLessTheUpgradeAndReviveHimWhereHeFell)
     EXPECT_THAT(game.calls("playGames.submitScore"), testing::SizeIs(2));
 }
 
+TEST_F(OffersTest, ARetryPutsTheSaveMeBackToItsFirstPrice)
+{
+    run(KIOSK, {{"savemeGems", 3}});
+    loseLives(game);
+    game.waitForButton("buttonSaveme").tap("buttonSaveme");
+    loseLives(game);
+    EXPECT_EQ(game.waitForButton("buttonSaveme").text("buttonSavemePrice"), "2");
+    pauseAndChoose("buttonRetry");
+    waitForRestart();
+    loseLives(game);
+    EXPECT_EQ(game.waitForButton("buttonSaveme").text("buttonSavemePrice"), "1");
+}
+
 TEST_F(OffersTest, ARunIsBankedOnceWhetherTheSaveMeIsSkippedOrRunsOutUnderAHeldSkip)
 {
     run(KIOSK, {{"savemeGems", 1}});
