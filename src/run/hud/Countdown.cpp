@@ -37,13 +37,13 @@ bool Countdown::update()
     // A countdown that starts over on the number still shown goes on with it, without a tick.
     const int number = (_timerResumeGame + FRAME_RATE - 1) / FRAME_RATE;
     if (std::exchange(_number, number) != number) {
+        _txtResumeCount->setNumber(number);
         _txtResumeCount->setScale(1);
         _txtResumeCount->setAlpha(1);
         if (number > 0) {
             SoundManager::playSound("count");
         }
     }
-    _txtResumeCount->setNumber(number);
     if (_timerResumeGame == 0) {
         setVisible(false);
         return true;
