@@ -38,6 +38,8 @@ GameScene::GameScene(unsigned a_trackNum, TrackCategory a_trackCategory)
 void GameScene::onExit()
 {
     RunScene::onExit();
+    _dayShower->reset();
+    _trophyShower->reset();
     // Last: while it is set, a boost that the runner's reset cuts off does not start the music again.
     GameHelper::isReturningMenu = false;
 }
@@ -78,7 +80,9 @@ void GameScene::runState()
 void GameScene::playState()
 {
     moveHero();
-    if (isMainTrack() || _roomManager->currRound() < MissionRoomManager::ROUNDS || _hero->x() < MISSION_SCROLL_END) {
+    if (isMainTrack()) {
+        scrollView();
+    } else if (_roomManager->currRound() < MissionRoomManager::ROUNDS || _hero->x() < MISSION_SCROLL_END) {
         scrollView();
         _trophyShower->update();
     } else if (_hero->x() + worldLayer().x() > MISSION_EXIT_X) {

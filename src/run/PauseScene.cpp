@@ -37,8 +37,10 @@ void PauseScene::onAdd()
     _row = add<ButtonRow>(*this);
     _row->addButton("buttonPlay", ButtonRow::place(0), leaveWith(_resumeCallB))->setName("Resume");
     addSoundButton(*_row, ButtonRow::place(1), _muteCallB);
-    _row->addButton("buttonRetry", ButtonRow::place(2), leaveWith(_retryCallB, "Retry button options clicked"));
-    _row->addButton("buttonMenu", ButtonRow::place(3), leaveWith(_menuCallB, "Menu button pause clicked"));
+    _row->addButton("buttonRetry", ButtonRow::place(2), leaveWith(_retryCallB, "Retry button options clicked"))
+        ->setName("Retry");
+    _row->addButton("buttonMenu", ButtonRow::place(3), leaveWith(_menuCallB, "Menu button pause clicked"))
+        ->setName("Menu");
     _row->slideIn().delay(MenuTransition::SECONDS); // The run's own row leaves first.
 
     if (unsigned& pausesLeft = AppScope::get<AdCounter>().pausesLeftToAd; --pausesLeft == 0) {

@@ -1,4 +1,5 @@
 #include "progress/GameProgress.h"
+#include "progress/UpgradeLevels.h"
 #include "run/RunTest.h"
 
 namespace plinkett {
@@ -62,6 +63,20 @@ TEST_F(GameSceneTest, AMissionEndsByItselfWithItsTrophiesObjectivesAndASave)
     EXPECT_FALSE(game.step(10).isSounding("musicGame2"));
 }
 
+TEST_F(GameSceneTest, AMissionLostInItsSecondPassWinsBronzeOnlyAndNoHighscore)
+{
+    run(KIOSK, {{"stars", 1000}}, TrackCategory::MISSION, 1);
+    game.tap("buttonHeadstart");
+    loseLives(game);
+    EXPECT_GT(hero().x(), 24 * ROOM) << "a headstart carries him into the second pass";
+    game.stepUntil([this] { return timesLogged("Mission WinScreen") > 0; });
+    EXPECT_EQ(game.saved("trackMission1HasBronzeTrophy"), true);
+    EXPECT_EQ(game.saved("trackMission1HasSilverTrophy"), false);
+    EXPECT_THAT(game.events(), Contains(testing::EndsWith("| trophies=1")));
+    game.step(600);
+    EXPECT_EQ(timesPlayed("gem"), 0) << "no new highscore";
+}
+
 TEST_F(GameSceneTest, TheLeaderboardsGetTheRecordsAndAPlayTimeObjectiveWaitsForTheResults)
 {
     run(KIOSK, {{"trackMain1Highscore", 900000}, {"scoreTotal", 299999}, {"minutesPlayedTotal", 599}});
@@ -89,11 +104,12 @@ TEST_F(GameSceneTest, AnObjectiveCompletedUnderTheFadeOfARetryIsAnnouncedWithThe
     EXPECT_THAT(game.waitForWindow("MissionDoneWindow").step(30).texts(), Contains("ADDICTED"));
 }
 
-TEST_F(GameSceneTest, ARetryStartsAfreshByDay)
+TEST_F(GameSceneTest, ARetryStartsAfreshByDayWithTheStarFieldWidenedToItsUpgrade)
 {
     run("", {{"level", 4000000000}});
     runTo(game, 13 * ROOM);
     EXPECT_EQ(game.text("txtInfo"), "2147483647") << "an absurd stored level must not wrap the score";
+    UpgradeLevels::COIN_COUNT_LEVEL = 2;
     pauseAndChoose("buttonRetry");
     waitForRestart();
     game.step(30);
@@ -101,7 +117,7 @@ TEST_F(GameSceneTest, ARetryStartsAfreshByDay)
     EXPECT_EQ(game.text("txtCash"), "0");
     EXPECT_TRUE(game.shows("sun") && game.isSounding("musicGame1"));
     runTo(game, 6 * ROOM);
-    EXPECT_EQ(game.text("txtCash"), "120");
+    EXPECT_EQ(game.text("txtCash"), std::to_string(6 * 14 * 2)) << "the field has grown by two columns a side";
 }
 
 } // namespace

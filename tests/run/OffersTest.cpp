@@ -1,5 +1,6 @@
 #include "progress/GameProgress.h"
 #include "run/RunTest.h"
+#include "run/offers/TimedButton.h"
 
 namespace plinkett {
 
@@ -33,6 +34,23 @@ TEST_F(OffersTest, HeadstartsShowWhenAffordableAndLastFiveSeconds)
     EXPECT_EQ(game.button("buttonHeadstart"), nullptr);
 }
 
+TEST_F(OffersTest, AnOfferSlidesWithItsMeterAndOnlyTheThreeOffersCarryAPrice)
+{
+    game.start(afterTutorial());
+    TimedButton offer("buttonHeadstart");
+    offer.setX(500);
+    offer.setY(528);
+    const Container& face = offer.button();
+    EXPECT_EQ(face.position(), (Point{500, 528}));
+    EXPECT_EQ(offer.children().back()->position(), (Point{425, 593})) << "the meter";
+    EXPECT_EQ(offer.y(), 528);
+    ASSERT_EQ(face.children().size(), 2U);
+    EXPECT_EQ(static_cast<const TextField&>(*face.children().back()).text(), "14500");
+
+    EXPECT_EQ(static_cast<const TextField&>(*TimedButton("buttonSaveme").button().children().back()).text(), "10");
+    EXPECT_EQ(TimedButton("buttonPlay").button().children().size(), 1U);
+}
+
 TEST_F(OffersTest, AHeadstartCarriesHimUnharmedToItsRoom)
 {
     struct Case
@@ -54,7 +72,7 @@ TEST_F(OffersTest, AHeadstartCarriesHimUnharmedToItsRoom)
         runTo(game, 6 * ROOM);
         EXPECT_FALSE(hero().hasMode(PowerupType::Magnet));
         EXPECT_EQ(game.text("txtCash"), "10") << "the bottom row, and no doubling";
-        game.screenshot("run-headstart").stepUntil([] { return hero().powerupMode() == nullptr; });
+        game.screenshot("run-" + std::string(each.button)).stepUntil([] { return hero().powerupMode() == nullptr; });
         EXPECT_NEAR(hero().x(), each.rooms * ROOM + 215, 5);
         EXPECT_EQ(lives(), 2U);
 
@@ -85,7 +103,7 @@ TEST_F(OffersTest, SaveMesDoubleInPriceLessTheUpgradeAndReviveHimWhereHeFell)
         const double fellAt = hero().x();
         game.waitForButton("buttonSaveme").step(60).screenshot("run-save-me");
         EXPECT_EQ(game.text("buttonSavemePrice"), price);
-        game.tap("buttonSaveme").step(179);
+        game.tap("buttonSaveme").step(179).screenshot("run-revived");
         EXPECT_EQ(hero().x(), fellAt);
         EXPECT_EQ(game.stepUntil([] { return hero().powerupMode() == nullptr; }), 300);
         EXPECT_EQ(lives(), 1U);
@@ -98,6 +116,19 @@ TEST_F(OffersTest, SaveMesDoubleInPriceLessTheUpgradeAndReviveHimWhereHeFell)
     EXPECT_EQ(game.saved("mission7IsDone"), true);
     EXPECT_EQ(game.saved("trackMain1HighscoreNoSaveMe"), 0);
     EXPECT_THAT(game.calls("playGames.submitScore"), testing::SizeIs(2));
+}
+
+TEST_F(OffersTest, ARetryPutsTheSaveMeBackToItsFirstPrice)
+{
+    run(KIOSK, {{"savemeGems", 3}});
+    loseLives(game);
+    game.waitForButton("buttonSaveme").tap("buttonSaveme");
+    loseLives(game);
+    EXPECT_EQ(game.waitForButton("buttonSaveme").text("buttonSavemePrice"), "2");
+    pauseAndChoose("buttonRetry");
+    waitForRestart();
+    loseLives(game);
+    EXPECT_EQ(game.waitForButton("buttonSaveme").text("buttonSavemePrice"), "1");
 }
 
 TEST_F(OffersTest, ARunIsBankedOnceWhetherTheSaveMeIsSkippedOrRunsOutUnderAHeldSkip)

@@ -1,3 +1,4 @@
+#include "frame/ObjectPool.h"
 #include "frame/buttons/ButtonManager.h"
 #include "progress/GameProgress.h"
 #include "run/RunTest.h"
@@ -84,10 +85,19 @@ TEST_F(PauseTest, ARetryInMidCountdownLeavesTheNextCountdownWhole)
     EXPECT_EQ(game.text("txtResumeCount"), "3");
 }
 
-TEST_F(PauseTest, APauseInMidCountdownStartsItOverWithAllItsTicks)
+TEST_F(PauseTest, APauseInMidCountdownStartsItOverFromThree)
 {
     run("");
     pauseAndChoose("Resume");
+    pauseAndChoose("Resume");
+    game.clearRecords().step(5);
+    EXPECT_EQ(game.text("txtResumeCount"), "3");
+    game.step(175);
+    EXPECT_EQ(timesPlayed("count"), 2) << "the 3 on show when it paused goes on without a tick";
+
+    pauseAndChoose("Resume");
+    game.step(70);
+    EXPECT_EQ(game.text("txtResumeCount"), "2");
     pauseAndChoose("Resume");
     game.clearRecords().step(180);
     EXPECT_EQ(timesPlayed("count"), 3);
@@ -101,6 +111,18 @@ TEST_F(PauseTest, ARetryJustAfterAHitLeavesNoTraceOfIt)
     waitForRestart();
     EXPECT_TRUE(currentRun().health().canBeHit());
     EXPECT_EQ(game.step(20).find("extraLife")->scaleX(), 1);
+}
+
+TEST_F(PauseTest, OnlyAMenuFromTheResultsMayAskForARating)
+{
+    run(KIOSK, {{"winsLeftToRatebox", 1}});
+    game.tap("buttonPause").tap("Menu").waitForScene("TrackSelectionScene").step(120);
+    EXPECT_EQ(game.window(), "");
+
+    startRun(game);
+    loseLives(game);
+    game.waitForButton("buttonMenu").tap("buttonMenu").waitForScene("TrackSelectionScene");
+    EXPECT_EQ(game.waitForWindow("ReviewWindow").window(), "ReviewWindow");
 }
 
 TEST_F(PauseTest, EveryFifthPauseShowsTheHouseAd)
@@ -126,6 +148,12 @@ TEST_F(PauseTest, AnAbandonedRunBanksNothingAndTakesItsSoundsAlong)
     EXPECT_TRUE(game.shows("sun"));
     EXPECT_EQ(Hero::RUN_SPEED, 10);
     EXPECT_THAT(game.calls("analytics.endTimedEvent"), ElementsAre("analytics.endTimedEvent User is playing game"));
+
+    EXPECT_FALSE(ObjectPool::hasObjectOf(PoolKey<Tween>{"tween"}));
+    EXPECT_FALSE(ObjectPool::hasObjectOf(PoolKey<EffectRing>{"effectRing"}));
+    const auto objectivesPanel = ObjectPool::getSingleObject(MISSION_WINDOW_KEY);
+    EXPECT_NE(objectivesPanel, nullptr) << "the only thing that outlasts a run in the pool";
+    ObjectPool::newSingleObject(MISSION_WINDOW_KEY, objectivesPanel);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ constexpr double FADE_PER_FRAME = 0.02;
 Countdown::Countdown() : _txtResumeCount(addChild(makeCenteredText(NUMBER, "", CENTER)))
 {
     _txtResumeCount->setName("txtResumeCount");
-    reset();
+    setVisible(false);
 }
 
 bool Countdown::update()
@@ -27,28 +27,33 @@ bool Countdown::update()
     if (_timerResumeGame == 0) {
         _timerResumeGame = SECONDS * FRAME_RATE;
         setVisible(true);
+        _txtResumeCount->setScale(1);
+        _txtResumeCount->setAlpha(1);
     }
-    if (--_timerResumeGame == 0) {
-        reset();
-        return true;
-    }
+    _txtResumeCount->setScale(_txtResumeCount->scaleX() + GROWTH_PER_FRAME);
+    _txtResumeCount->setAlpha(_txtResumeCount->alpha() - FADE_PER_FRAME);
+    --_timerResumeGame;
 
+    // A countdown that starts over on the number still shown goes on with it, without a tick.
     const int number = (_timerResumeGame + FRAME_RATE - 1) / FRAME_RATE;
-    if (std::exchange(_number, number) == number) {
-        _txtResumeCount->setScale(_txtResumeCount->scaleX() + GROWTH_PER_FRAME);
-        _txtResumeCount->setAlpha(_txtResumeCount->alpha() - FADE_PER_FRAME);
-    } else {
+    if (std::exchange(_number, number) != number) {
         _txtResumeCount->setNumber(number);
         _txtResumeCount->setScale(1);
         _txtResumeCount->setAlpha(1);
-        SoundManager::playSound("count");
+        if (number > 0) {
+            SoundManager::playSound("count");
+        }
+    }
+    if (_timerResumeGame == 0) {
+        setVisible(false);
+        return true;
     }
     return false;
 }
 
 void Countdown::reset()
 {
-    _timerResumeGame = _number = 0;
+    _timerResumeGame = 0;
     setVisible(false);
 }
 

@@ -13,12 +13,14 @@ public:
 
     /// One frame of it, starting it if need be. True in its last frame.
     bool update();
+    /// Stops it. The number that it showed last stays written for the next.
     void reset();
 
 private:
     std::shared_ptr<TextField> _txtResumeCount;
     int _timerResumeGame = 0;
-    int _number = 0;
+    /// That on show, or none before the first.
+    int _number = -1;
 };
 
 } // namespace plinkett

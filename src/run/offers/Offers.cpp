@@ -21,6 +21,7 @@ constexpr double SHOWN_Y = 532;
 constexpr double METER_STEP = 1.0 / 300;
 constexpr double METER_WITHOUT_OFFER = 0.1;
 constexpr std::uint32_t HEADSTART_DISCOUNT_PER_LEVEL = 100;
+constexpr std::uint32_t FIRST_SAVEME_PRICE = 1;
 
 std::uint32_t headstartPrice(Headstart a_kind)
 {
@@ -43,6 +44,7 @@ Offers::Offers(Container& a_row, DisplayObject& a_scene, Clock& a_sceneClock, Ha
       _buttonSkip(*_skipImage, *_skipImage, a_scene, a_sceneClock, onClick([this] { onButtonSkipClicked(); }))
 {
     _skipImage->setName("buttonSkip");
+    _buttonSaveme.view->setPrice(FIRST_SAVEME_PRICE);
 }
 
 void Offers::offerHeadstarts(bool a_isRetry)
@@ -93,7 +95,8 @@ void Offers::reset()
          {&_buttonHeadstart.button, &_buttonSuperheadstart.button, &_buttonSaveme.button, &_buttonSkip}) {
         button->withdraw();
     }
-    _savemePrice = 1;
+    _savemePrice = FIRST_SAVEME_PRICE;
+    _buttonSaveme.view->setPrice(FIRST_SAVEME_PRICE);
 }
 
 Offers::TimedOffer Offers::makeOffer(std::string_view a_face, double a_x, Callback a_onClicked)

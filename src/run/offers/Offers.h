@@ -63,7 +63,7 @@ private:
     TimedOffer _buttonSaveme;
     std::shared_ptr<Image> _skipImage;
     SlidingButton _buttonSkip;
-    std::int64_t _savemePrice = 1; ///< Before the upgrade's discount.
+    std::int64_t _savemePrice = 1; ///< Before the upgrade's discount; doubled by each save-me of a run.
 };
 
 } // namespace plinkett

@@ -9,12 +9,16 @@ namespace {
 constexpr Point METER_FROM_FACE{-75, 65};
 constexpr Point METER_IN_FRAME{4, 6};
 
+/// Only the three offers carry a price; the owner writes the real one before the offer is first shown.
 std::shared_ptr<TextField> makePrice(std::string_view a_face)
 {
     if (a_face == "buttonSaveme") {
-        return makeText({140, 50, Font::YELLOW, HAlign::Center, VAlign::Top}, "", {-115, -35});
+        return makeText({140, 50, Font::YELLOW, HAlign::Center, VAlign::Top}, "10", {-115, -35});
     }
-    return makeText({140, 50, Font::YELLOW, HAlign::Right, VAlign::Top}, "", {-26, 30}, 0.625);
+    if (a_face == "buttonHeadstart" || a_face == "buttonSuperheadstart") {
+        return makeText({140, 50, Font::YELLOW, HAlign::Right, VAlign::Top}, "14500", {-26, 30}, 0.625);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -22,8 +26,10 @@ std::shared_ptr<TextField> makePrice(std::string_view a_face)
 TimedButton::TimedButton(std::string_view a_textureName) : _button(add<Container>()), _spr(add<Container>())
 {
     _button->addChild(makeCenteredImage(a_textureName));
-    _text = _button->addChild(makePrice(a_textureName));
-    _text->setName(std::string(a_textureName) + "Price");
+    if (auto price = makePrice(a_textureName)) {
+        price->setName(std::string(a_textureName) + "Price");
+        _text = _button->addChild(std::move(price));
+    }
 
     _spr->addChild(makeImage("timeMeterGray", METER_IN_FRAME));
     _meter = _spr->addChild(makeImage("timeMeter", METER_IN_FRAME));

@@ -19,8 +19,14 @@ public:
     void setY(double a_y) override;
 
     /// The face, for the owner to register.
-    DisplayObject& button() { return *_button; }
-    void setPrice(std::uint32_t a_price) { _text->setNumber(a_price); }
+    Container& button() { return *_button; }
+    /// Nothing on a face without a price.
+    void setPrice(std::uint32_t a_price)
+    {
+        if (_text) {
+            _text->setNumber(a_price);
+        }
+    }
 
     /// The share of the time that is left.
     void setMeter(double a_share) { _meter->setScaleX(a_share); }
