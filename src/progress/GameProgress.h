@@ -34,7 +34,7 @@ public:
     static inline bool hasLikedGooglePlus = false;
     static inline bool pendingHasLikedGooglePlus = false;
 
-    static inline std::int32_t winsLeftToRatebox = 0;
+    static inline std::int32_t winsLeftToRatebox = 5;
     static inline bool hasRated = false;
     static inline bool hasDisabledRating = false;
     static inline bool isPendingRatedPrize = false;
@@ -43,7 +43,7 @@ public:
 
     // Only carried from load to save.
     static inline bool hasPostedToTwitterInMenu = false;
-    static inline std::uint32_t swarmSignInAsksLeft = 0;
+    static inline std::uint32_t swarmSignInAsksLeft = 3;
     static inline bool hasAllowedSwarm = false;
 
     // The track selection's choice, which is not stored.

@@ -63,6 +63,18 @@ TEST_F(GameHubTest, ANewAchievementTakesThePendingOnesAlongAndNoneGoesTwice)
     EXPECT_EQ(game.saved("pendingAchievements"), Texts{});
 }
 
+TEST_F(GameHubTest, OfAllTheObjectivesOnlyTheFiveTitlesEarnAnAchievementEach)
+{
+    game.playGames.isSignedIn = true;
+    startBlank();
+    for (std::size_t objective = 0; objective < Objective::COUNT; ++objective) {
+        GameProgress::completeMission(GameProgress::missions[objective], false);
+    }
+    EXPECT_THAT(unlocks(), ElementsAre(unlock(ACHIEVEMENT_BEGINNER), unlock(ACHIEVEMENT_ALLERGIC),
+                                       unlock(ACHIEVEMENT_POCKET_CHANGE), unlock(ACHIEVEMENT_BRONZE_MEDALIST),
+                                       unlock(ACHIEVEMENT_LITTLE_BOOST)));
+}
+
 TEST_F(GameHubTest, AndroidSendsScoresWhileOnlineAndSignsInBeforeAList)
 {
     startBlank();

@@ -36,7 +36,9 @@ AdBanner::AdBanner(Callback a_adCloseCallB, double a_offSetY) : adCloseCallB(std
         const auto onClicked = [this, &game] {
             logEvent(game.event);
             openLink(GameHelper::platform == PlatformName::Android ? game.androidLink : game.link);
-            callIfSet(adCloseCallB);
+            if (doCloseOnClick) {
+                callIfSet(adCloseCallB);
+            }
         };
         ButtonManager::addButton(*image, image->bounds(), onRelease(onClicked), *this, false);
     }

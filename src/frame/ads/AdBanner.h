@@ -9,8 +9,9 @@ namespace plinkett {
 class AdBanner : public Container
 {
 public:
-    /// Runs after a game's page has been opened.
+    /// Runs after a game's page has been opened, unless `doCloseOnClick` is off.
     Callback adCloseCallB;
+    bool doCloseOnClick = true;
 
     explicit AdBanner(Callback a_adCloseCallB, double a_offSetY = 0);
 

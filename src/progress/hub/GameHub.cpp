@@ -8,6 +8,7 @@
 #include "progress/hub/GooglePlayGames.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace plinkett {
 
@@ -27,19 +28,29 @@ constexpr std::array<Board, 3> BOARDS{{
     {Leaderboard::STARS_COLLECTED, BuildSettings::LEADERBOARD_STARS_COLLECTED},
 }};
 
+/// Found by the objective's title in lower case: equal to the first word, or, where there is a second, holding
+/// both, so that the titles' double blanks do not matter.
 struct Achievement
 {
-    Objective::Index objective;
     std::string_view reference;
     std::string_view identifier;
+    std::string_view word;
+    std::string_view secondWord;
+
+    bool isEarnedBy(std::string_view a_title) const
+    {
+        return secondWord.empty()
+                   ? a_title == word
+                   : a_title.find(word) != std::string_view::npos && a_title.find(secondWord) != std::string_view::npos;
+    }
 };
 
 constexpr std::array<Achievement, 5> ACHIEVEMENTS{{
-    {Objective::BEGINNER, "pkt_ach_beginner", BuildSettings::ACHIEVEMENT_BEGINNER},
-    {Objective::ALLERGIC, "pkt_ach_allergic", BuildSettings::ACHIEVEMENT_ALLERGIC},
-    {Objective::POCKET_CHANGE, "pkt_ach_pocketchange", BuildSettings::ACHIEVEMENT_POCKET_CHANGE},
-    {Objective::BRONZE_MEDALIST, "pkt_ach_bronzemedalist", BuildSettings::ACHIEVEMENT_BRONZE_MEDALIST},
-    {Objective::LITTLE_BOOST, "pkt_ach_littleboost", BuildSettings::ACHIEVEMENT_LITTLE_BOOST},
+    {"pkt_ach_beginner", BuildSettings::ACHIEVEMENT_BEGINNER, "beginner", ""},
+    {"pkt_ach_allergic", BuildSettings::ACHIEVEMENT_ALLERGIC, "allergic", ""},
+    {"pkt_ach_pocketchange", BuildSettings::ACHIEVEMENT_POCKET_CHANGE, "pocket", "change"},
+    {"pkt_ach_bronzemedalist", BuildSettings::ACHIEVEMENT_BRONZE_MEDALIST, "bronze", "medalist"},
+    {"pkt_ach_littleboost", BuildSettings::ACHIEVEMENT_LITTLE_BOOST, "little", "boost"},
 }};
 
 struct Hub
@@ -194,10 +205,12 @@ void GameHub::reportScore(std::string_view a_category, std::int32_t a_value)
 
 void GameHub::reportAchievementFromObjective(std::string_view a_missionName)
 {
-    for (const Achievement& achievement : ACHIEVEMENTS) {
-        if (GameProgress::missions[achievement.objective].shortName == a_missionName) {
-            reportAchievement(achievement.reference);
-        }
+    std::string title(a_missionName);
+    std::ranges::transform(title, title.begin(), [](unsigned char a_letter) { return std::tolower(a_letter); });
+    const auto* achievement = std::ranges::find_if(
+        ACHIEVEMENTS, [&title](const Achievement& a_achievement) { return a_achievement.isEarnedBy(title); });
+    if (achievement != ACHIEVEMENTS.end()) {
+        reportAchievement(achievement->reference);
     }
 }
 

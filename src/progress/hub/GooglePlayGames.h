@@ -22,6 +22,7 @@ public:
     /// Throws once the instance exists.
     GooglePlayGames();
 
+    bool logEnabled() const override { return _logEnabled; }
     void setLogEnabled(bool a_isEnabled) override { _logEnabled = a_isEnabled; }
     void init() override { log("Not supported in this platform."); }
     void signIn() override {}

@@ -11,6 +11,8 @@ class IGooglePlayGames
 public:
     virtual ~IGooglePlayGames() = default;
 
+    /// Whether diagnostic lines are printed.
+    virtual bool logEnabled() const = 0;
     virtual void setLogEnabled(bool a_isEnabled) = 0;
     virtual void init() = 0;
     virtual void signIn() = 0;

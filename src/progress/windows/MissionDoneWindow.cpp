@@ -22,7 +22,9 @@ constexpr double MARK_POP_SECONDS = 0.2;
 } // namespace
 
 MissionDoneWindow::MissionDoneWindow(std::string_view a_txt)
-    : PassingWindow("MissionDoneWindow", STAGE_CENTER.y - 110), firstAchievementName(a_txt)
+    : PassingWindow("MissionDoneWindow", STAGE_CENTER.y - 110),
+      firstAchievementName(a_txt),
+      _timerBanner(LAST_TITLE_FRAMES)
 {
     addChild(makeCenteredImage("barMissionsComplete"));
     _textName = addChild(makeText(TITLE, a_txt, {-84, -12}, TITLE_SCALE));

@@ -30,7 +30,7 @@ private:
     void takeNextTitle();
 
     std::deque<std::string> _achievementsToShow;
-    unsigned _timerBanner = 0;
+    unsigned _timerBanner;
     std::shared_ptr<TextField> _textName;
     std::shared_ptr<Image> _okMark;
 };
