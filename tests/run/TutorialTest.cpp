@@ -115,6 +115,21 @@ TEST_F(TutorialTest, OnlyANewTouchOutsideThePauseCornerEndsAPrompt)
     EXPECT_EQ(hero().x(), 460);
 }
 
+TEST_F(TutorialTest, APromptThatWasPausedWaitsAnewAfterTheCountdown)
+{
+    ASSERT_EQ(nextPrompt(), TAP);
+    hold(1);
+    ASSERT_EQ(nextPrompt(), HOLD);
+    hold(30);
+    pauseAndChoose("Resume");
+    game.step(3 * 60 + 100);
+    EXPECT_EQ(hero().x(), 4940) << "one step on, and held again";
+    EXPECT_EQ(game.text("txtTutorial"), HOLD);
+    EXPECT_TRUE(game.shows("finger"));
+    hold(60);
+    EXPECT_GT(hero().x(), 4940);
+}
+
 TEST_F(TutorialTest, APlayerWhoNeverJumpsOnHisOwnGoesBackToTheTowers)
 {
     ASSERT_EQ(nextPrompt(), TAP);
