@@ -74,10 +74,12 @@ void TutorialScene::runState()
 
 void TutorialScene::playState()
 {
-    moveHero();
+    _hero->update(_isMouseDown);
+    _topBar->health().update(*_hero);
     if (checkFreeze()) {
         return;
     }
+    _effects->update();
     scrollView();
     updateRooms();
     collideAndAnimate();
