@@ -36,8 +36,8 @@ void RunScene::onAdd()
     }
     buildWorld();
     buildDisplay();
-    onBuilt();
     _countdown = add<Countdown>();
+    onBuilt();
 
     _row->slideIn();
     _topBar->slideIn();

@@ -41,6 +41,35 @@ public:
         hold(40);
     }
 
+    void passTheRestToTheLastPrompt()
+    {
+        passTowers();
+        ASSERT_EQ(nextPrompt(), SHIELD);
+        hold(1);
+        ASSERT_EQ(nextPrompt(), READY);
+    }
+
+    /// Does only what the first two prompts say, and falls at the second tower.
+    void fallAtTheSecondTower()
+    {
+        ASSERT_EQ(nextPrompt(), TAP);
+        hold(1);
+        ASSERT_EQ(nextPrompt(), HOLD);
+        hold(100);
+        loseLives(game);
+    }
+
+    /// From a restart at the first checkpoint, with no prompt on the way.
+    void jumpToTheLastPrompt()
+    {
+        runTo(game, 2 * ROOM + 440);
+        hold(1);
+        for (const double tower : {4 * ROOM, 6 * ROOM}) {
+            runTo(game, tower + 322);
+            hold(40);
+        }
+    }
+
     void waitForJumpBack()
     {
         const double x = hero().x();
@@ -86,6 +115,21 @@ TEST_F(TutorialTest, OnlyANewTouchOutsideThePauseCornerEndsAPrompt)
     EXPECT_EQ(hero().x(), 460);
 }
 
+TEST_F(TutorialTest, APromptThatWasPausedWaitsAnewAfterTheCountdown)
+{
+    ASSERT_EQ(nextPrompt(), TAP);
+    hold(1);
+    ASSERT_EQ(nextPrompt(), HOLD);
+    hold(30);
+    pauseAndChoose("Resume");
+    game.step(3 * 60 + 100);
+    EXPECT_EQ(hero().x(), 4940) << "one step on, and held again";
+    EXPECT_EQ(game.text("txtTutorial"), HOLD);
+    EXPECT_TRUE(game.shows("finger"));
+    hold(60);
+    EXPECT_GT(hero().x(), 4940);
+}
+
 TEST_F(TutorialTest, APlayerWhoNeverJumpsOnHisOwnGoesBackToTheTowers)
 {
     ASSERT_EQ(nextPrompt(), TAP);
@@ -109,27 +153,46 @@ TEST_F(TutorialTest, AnEarlyRetryStartsOverAndOneAtTheLastPromptKeepsThePromptsP
     pauseAndChoose("buttonRetry");
     waitForRestart();
     passLowBuildings();
-    passTowers();
-    ASSERT_EQ(nextPrompt(), SHIELD);
-    hold(1);
-    ASSERT_EQ(nextPrompt(), READY);
+    passTheRestToTheLastPrompt();
 
+    const auto framesToMenu = [this] { return game.stepUntil([this] { return game.scene() == "MenuScene"; }); };
     pauseAndChoose("buttonRetry");
     waitForJumpBack();
     EXPECT_EQ(hero().x(), 200);
     runTo(game, 2 * ROOM);
     EXPECT_FALSE(game.shows("txtTutorial"));
+    jumpToTheLastPrompt();
+    ASSERT_EQ(nextPrompt(), READY);
+    EXPECT_EQ(lives(), 2U);
+    // Before the retry the wait had counted 41 frames, and one more while the pause button was tapped.
+    EXPECT_EQ(42 + 41 + framesToMenu(), 300 + 17) << "the wait goes on from where the retry cut it short";
+    EXPECT_EQ(game.saved("isTutorialCompleted"), true);
+}
+
+TEST_F(TutorialTest, AQuitAfterTheLastPromptKeepsTheTutorialDone)
+{
+    passLowBuildings();
+    passTheRestToTheLastPrompt();
     game.tap("buttonPause").tap("buttonMenu").waitForScene("MenuScene");
     EXPECT_EQ(game.saved("isTutorialCompleted"), true);
 }
 
+TEST_F(TutorialTest, ARunnerPausedWhileFlyingOffStaysInTheAirUntilTheRestart)
+{
+    fallAtTheSecondTower();
+    game.step(30).tap("buttonPause");
+    const Point place = hero().position();
+    EXPECT_EQ(hero().velocity.x, 8);
+    game.tap("Resume").waitForScene("TutorialScene").step(60);
+    EXPECT_EQ(hero().position(), place);
+    EXPECT_FALSE(game.shows("txtResumeCount"));
+    waitForJumpBack();
+    EXPECT_EQ(hero().x(), 2 * ROOM + 200);
+}
+
 TEST_F(TutorialTest, NoRestartBeginsWhileAPauseIsPending)
 {
-    ASSERT_EQ(nextPrompt(), TAP);
-    hold(1);
-    ASSERT_EQ(nextPrompt(), HOLD);
-    hold(100);
-    loseLives(game);
+    fallAtTheSecondTower();
     game.step(92).clearRecords().tap("buttonPause").step(120);
     EXPECT_EQ(timesPlayed("trackStart"), 0);
 

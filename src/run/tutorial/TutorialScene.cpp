@@ -74,10 +74,12 @@ void TutorialScene::runState()
 
 void TutorialScene::playState()
 {
-    moveHero();
+    _hero->update(_isMouseDown);
+    _topBar->health().update(*_hero);
     if (checkFreeze()) {
         return;
     }
+    _effects->update();
     scrollView();
     updateRooms();
     collideAndAnimate();
@@ -96,11 +98,15 @@ void TutorialScene::freezeState()
 {
     if (_freezeCount == LAST_PROMPT) {
         if (++_freezePressCount == FAREWELL_FRAMES) {
+            _freezePressCount = 0;
             onReturnMenu();
         }
     } else if (!_isMouseDown) {
         _freezePressCount = 0;
     } else if (++_freezePressCount >= PROMPTS[_freezeCount].framesToHold) {
+        if (_freezeCount == SHIELD_PROMPT) {
+            _prompt->hideTutorialText();
+        }
         endFreeze();
     }
     _prompt->updateFinger();
@@ -108,6 +114,8 @@ void TutorialScene::freezeState()
 
 bool TutorialScene::checkFreeze()
 {
+    // Counted from the course's start even once its one pass has ended, so that a runner who retries at the last
+    // prompt goes back only to the first checkpoint.
     _lastHeroRoom = static_cast<int>(_hero->x() / _course->roomWidth());
     const Prompt& prompt = PROMPTS[_freezeCount];
     if (_hero->x() < prompt.x) {
@@ -120,11 +128,12 @@ bool TutorialScene::checkFreeze()
     }
 
     _prompt->showTutorialText(prompt.text, prompt.fingerPressedFrames);
-    // Only a touch that begins after the prompt counts.
-    _isMouseDown = false;
     _currState = State::Freeze;
     if (_freezeCount == LAST_PROMPT) {
         GameProgress::isTutorialCompleted = true;
+    } else {
+        // Only a touch that begins after the prompt counts.
+        _isMouseDown = false;
     }
     return true;
 }
@@ -194,7 +203,12 @@ void TutorialScene::resetTutorial()
 
 void TutorialScene::openPauseOverlay()
 {
+    // A runner who is flying off keeps his speed, and stays in the air until the restart.
+    const Point velocity = _hero->velocity;
     _hero->pause();
+    if (_currState == State::GameOver) {
+        _hero->velocity = velocity;
+    }
     _row->slideOut([this] { pushPauseScene(); });
     _topBar->slideOut();
 }
