@@ -225,6 +225,7 @@ TEST_F(CourseTest, AMapThatCannotBeUsedIsNamedAndTheSaveStaysUntouched)
         {mapWith(building("buildingCastle", 0, 10, 10)), "buildingCastle"},
         {"<map width='1' height='1' tilewidth='1' tileheight='1'><layer><data encoding='base64'/></layer></map>",
          "Väärä map format!"},
+        {"<map width='17' height='10' tilewidth='64' tileheight='64'/>", "1088 pixels wide"},
     };
     for (const auto& [map, cause] : causes) {
         game.assets.replace("maps/levels/level_14.tmx", map);

@@ -6,6 +6,7 @@
 #include "levelEditor/TMXparser.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace plinkett {
 
@@ -58,8 +59,13 @@ Room& Course::createMap(const std::string& a_name)
         const LoadedFile& file = *Resources::getFile(a_name);
         readingAsset(file.path, [&] {
             const TilemapDef map = TMXparser::parseMap(*file.xml());
+            // Rooms are laid side by side at the first map's width, so one of another width would overlap its
+            // neighbours or leave a hole.
             if (_roomWidth == 0) {
                 _roomWidth = map.pixelWidth();
+            } else if (map.pixelWidth() != _roomWidth) {
+                throw AssetError("the map is " + std::to_string(std::lround(map.pixelWidth())) +
+                                 " pixels wide, and the rooms " + std::to_string(std::lround(_roomWidth)));
             }
             if (a_name != STAR_ROOM) {
                 contents = RoomContents::fromMap(map, _runClock);
