@@ -128,12 +128,12 @@ void Gorvane::updatePlayTime()
     // Frames go on under a screen of the games service, but that time is not play.
     const double now = _isActive ? applicationClock() : _backgroundTime;
     const auto timeInMinutes = static_cast<std::uint32_t>((now - _inactiveTime) / MILLISECONDS_PER_MINUTE);
-    GameProgress::minutesPlayedTotal = _timeStartInMinutes + timeInMinutes;
 
     Mission& objective = GameProgress::missions[Objective::ADDICTED];
-    if (!objective.isDone && GameProgress::minutesPlayedTotal >= objective.valueNeeded) {
+    if (!objective.isDone && _timeStartInMinutes + timeInMinutes >= objective.valueNeeded) {
         completePlayTimeObjective(objective);
     }
+    GameProgress::minutesPlayedTotal = _timeStartInMinutes + timeInMinutes;
     if (timeInMinutes > _lastSaveInMinutes + MINUTES_WITHOUT_SAVING) {
         _lastSaveInMinutes = timeInMinutes;
         GameProgress::savePlayTime();

@@ -1,6 +1,7 @@
 #include "progress/GameProgress.h"
 #include "progress/hub/GameHub.h"
 #include "support/BlankSceneTest.h"
+#include "support/Runs.h"
 
 namespace plinkett {
 namespace {
@@ -111,6 +112,17 @@ TEST_F(ActivationTest, TheTenthHourCompletesItsObjectiveWithABannerAndASave)
     EXPECT_EQ(game.step(24).text("textName"), "ADDICTED");
     EXPECT_EQ(game.saved("mission29IsDone"), true);
     EXPECT_EQ(game.saved("stars"), 200);
+}
+
+TEST_F(ActivationTest, UnderThePauseOverlayTheTenthHourIsAnnouncedAtOnce)
+{
+    useLevels(game, "");
+    game.start(afterTutorial({{"minutesPlayedTotal", 599}}));
+    startRun(game);
+    game.step(60).tap("buttonPause").waitForScene("PauseScene");
+    passMinutes(1);
+    EXPECT_EQ(game.step(24).text("textName"), "ADDICTED");
+    EXPECT_EQ(game.saved("mission29IsDone"), true);
 }
 
 } // namespace
