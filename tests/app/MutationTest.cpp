@@ -246,6 +246,7 @@ TEST_F(MutationTest, SaveFiles)
         const JsonStore store(file);
         if (!std::filesystem::exists(file)) {
             countRefusal();
+            std::filesystem::remove(folder / "save.json.unreadable-1");
         }
         game.store.values.clear();
         for (const auto& [key, usual] : original) {
