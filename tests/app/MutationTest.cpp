@@ -1,6 +1,8 @@
 // Feeds damaged copies of real files to their readers. Each must give a clear error or something that can be used;
 // the sanitizers and the time limit catch the rest. PLINKETT_MUTATIONS sets the number of seeds, for a longer hunt.
 
+#include "desktop/DebugLines.h"
+#include "desktop/storage/JsonStore.h"
 #include "engine/core/AppScope.h"
 #include "engine/text/TextField.h"
 #include "engine/texture/TextureAtlas.h"
@@ -9,6 +11,7 @@
 #include "progress/UpgradeLevels.h"
 #include "support/AssetTexts.h"
 #include "support/BlankSceneTest.h"
+#include "support/TemporaryFolder.h"
 
 #include <zlib.h>
 
@@ -31,34 +34,40 @@ const auto& pick(const List& a_list, Random& a_random)
     return a_list[a_random() % std::size(a_list)];
 }
 
-/// Damage to the bytes mostly breaks the XML itself; this gets past that, to the reader behind it.
-void replaceAttributeValue(Bytes& a_bytes, Bytes::iterator a_from, Random& a_random)
+/// Damage to the bytes mostly breaks the XML or the JSON itself; this gets past that, to the reader behind it.
+void replaceValue(Bytes& a_bytes, Bytes::iterator a_from, bool a_isXml, Random& a_random)
 {
-    static constexpr std::string_view ODD_VALUES[]{"",    "0",     "-1",        "0.0001",     "255", "256", "nan",
-                                                   "inf", "1e300", "999999999", "-999999999", "1_2", "_",   "1_1_1_1"};
-    const auto opening = std::ranges::search(std::ranges::subrange(a_from, a_bytes.end()), std::string_view("=\""));
-    const auto closing = std::find(opening.end(), a_bytes.end(), '"');
-    const std::string_view value = pick(ODD_VALUES, a_random);
+    static constexpr std::string_view ODD_ATTRIBUTES[]{
+        "", "0", "-1", "0.0001", "255", "256", "nan", "inf", "1e300", "999999999", "-999999999", "1_2", "_", "1_1_1_1"};
+    static constexpr std::string_view ODD_JSON[]{
+        "0",  "-1",        "2147483648", "4294967296", "-9223372036854775809", "1e300", "1.5", "true", "null", "\"7\"",
+        "[]", "[\"\", 1]", "{}",         "[[[]]]"};
+    const std::string_view before = a_isXml ? "=\"" : "\": ";
+    const std::string_view after = a_isXml ? "\"" : ",\n";
+    const auto opening = std::ranges::search(std::ranges::subrange(a_from, a_bytes.end()), before);
+    const auto closing = std::find_first_of(opening.end(), a_bytes.end(), after.begin(), after.end());
+    const std::string_view value = a_isXml ? pick(ODD_ATTRIBUTES, a_random) : pick(ODD_JSON, a_random);
     a_bytes.insert(a_bytes.erase(opening.end(), closing), value.begin(), value.end());
 }
 
 Bytes mutated(Bytes a_bytes, Random& a_random)
 {
     const bool isXml = a_bytes.front() == '<';
+    const bool isText = isXml || a_bytes.front() == '{';
     for (auto changes = 1 + a_random() % 3; changes > 0 && !a_bytes.empty(); --changes) {
         // Headers decide the most, so half of the changes go near the start.
         const std::size_t reach = a_random() % 2 == 0 ? a_bytes.size() : std::min<std::size_t>(a_bytes.size(), 200);
         const auto place = a_bytes.begin() + static_cast<std::ptrdiff_t>(a_random() % reach);
         const auto end = place + std::min<std::ptrdiff_t>(a_bytes.end() - place, 1 + a_random() % 40);
         const Bytes piece(place, end);
-        switch (a_random() % (isXml ? 16 : 6)) {
+        switch (a_random() % (isText ? 16 : 6)) {
         case 0: a_bytes.erase(place, a_bytes.end()); break;
         case 1: a_bytes.erase(place, end); break;
         case 2: a_bytes.insert(place, piece.begin(), piece.end()); break;
         case 3: std::fill(place, end, a_random() % 2 == 0 ? 0 : 0xFF); break;
         case 4: *place = static_cast<std::uint8_t>(a_random()); break;
         case 5: *place ^= 1U << a_random() % 8; break;
-        default: replaceAttributeValue(a_bytes, place, a_random); break;
+        default: replaceValue(a_bytes, place, isXml, a_random); break;
         }
     }
     return a_bytes;
@@ -104,10 +113,31 @@ public:
         EXPECT_GT(_refused, refusedBefore);
     }
 
+    /// For a reader that sets what it cannot use aside, rather than throwing.
+    void countRefusal() { ++_refused; }
+
     static void checkWhole(const Bitmap& a_bitmap)
     {
         EXPECT_GT(a_bitmap.pixels.size(), 0U);
         EXPECT_EQ(std::ssize(a_bitmap.pixels), a_bitmap.width * a_bitmap.height * Bitmap::BYTES_PER_PIXEL);
+    }
+
+    /// Loads the progress from what the store holds, plays on it a little, and saves it: the values stay in range,
+    /// and each key is written back as the kind of value that the game wrote in the first place.
+    void checkProgressLoads(const SaveData& a_original, Random& a_random)
+    {
+        GameProgress::init();
+        ASSERT_LT(GameProgress::equippedChar, GameProgress::CHARACTER_COUNT);
+        for (const auto& [name, level] : UpgradeLevels::getPowerupLevels()) {
+            ASSERT_LE(level, UpgradeLevels::MAX_LEVEL) << name;
+        }
+
+        GameProgress::completeMission(GameProgress::missions[a_random() % Objective::COUNT]);
+        GameProgress::reportPendingResults();
+        game.step(3).clearRecords().draw();
+        for (const auto& [key, usual] : a_original) {
+            ASSERT_EQ(game.saved(key).value.index(), usual.value.index()) << key;
+        }
     }
 
 private:
@@ -191,19 +221,42 @@ TEST_F(MutationTest, SaveValues)
         for (const auto& [key, usual] : original) {
             game.store.values[key] = random() % 2 == 0 ? pick(oddValues, random) : usual;
         }
-        GameProgress::init();
-        ASSERT_LT(GameProgress::equippedChar, GameProgress::CHARACTER_COUNT);
-        for (const auto& [name, level] : UpgradeLevels::getPowerupLevels()) {
-            ASSERT_LE(level, UpgradeLevels::MAX_LEVEL) << name;
-        }
-
-        GameProgress::completeMission(GameProgress::missions[random() % Objective::COUNT]);
-        GameProgress::reportPendingResults();
-        game.step(3).clearRecords().draw();
-        for (const auto& [key, usual] : original) {
-            ASSERT_EQ(game.saved(key).value.index(), usual.value.index()) << key;
-        }
+        checkProgressLoads(original, random);
     }
+}
+
+TEST_F(MutationTest, SaveFiles)
+{
+    game.playGames.isSignedIn = true;
+    startBlank(afterTutorial({{"stars", 1234}, {"savemeGems", 5}, {"trackMission3HasBronzeTrophy", true}}));
+    const SaveData original = game.store.flushed;
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder / "save.json";
+    JsonStore written(file);
+    for (const auto& [key, saved] : original) {
+        written.set(key, saved.value);
+    }
+    written.flush();
+    const std::string text = folder.read("save.json");
+
+    const DebugLines quiet;
+    unsigned round = 0;
+    feed(Bytes(text.begin(), text.end()), [&](const Bytes& a_file) {
+        folder.write("save.json", {reinterpret_cast<const char*>(a_file.data()), a_file.size()});
+        const JsonStore store(file);
+        if (!std::filesystem::exists(file)) {
+            countRefusal();
+            std::filesystem::remove(folder / "save.json.unreadable-1");
+        }
+        game.store.values.clear();
+        for (const auto& [key, usual] : original) {
+            if (std::optional<StoreValue> value = store.get(key)) {
+                game.store.values[key] = std::move(*value);
+            }
+        }
+        Random random(round++);
+        checkProgressLoads(original, random);
+    });
 }
 
 } // namespace
