@@ -8,7 +8,7 @@ GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpugixml-dev libpn
     xfonts-base) # Without the fonts, SDL cannot show a dialog on X11.
 TOOL_PACKAGES=(librsvg2-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev libstb-dev)
 SOUND_PACKAGES=(abcmidi fluidsynth fluid-soundfont-gm lame sox)
-TEST_PACKAGES=(libgtest-dev libgmock-dev clang-format libegl1 xvfb xdotool libx11-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev zlib1g-dev clang-format libegl1 xvfb xdotool libx11-dev)
 BENCH_PACKAGES=(xvfb xauth)
 LINT_PACKAGES=(clang-tidy)
 
