@@ -8,7 +8,7 @@ GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpugixml-dev libpn
     xfonts-base) # Without the fonts, SDL cannot show a dialog on X11.
 TOOL_PACKAGES=(librsvg2-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev libstb-dev)
 SOUND_PACKAGES=(abcmidi fluidsynth fluid-soundfont-gm lame sox)
-TEST_PACKAGES=(libgtest-dev libgmock-dev clang-format libegl1 xvfb xdotool libx11-dev
+TEST_PACKAGES=(libgtest-dev libgmock-dev zlib1g-dev clang-format libegl1 xvfb xdotool libx11-dev
     tiled) # Its tmxrasterizer opens the maps as the editor does.
 BENCH_PACKAGES=(xvfb xauth)
 LINT_PACKAGES=(clang-tidy)
@@ -26,7 +26,13 @@ need_packages() {
     ((${#missing[@]})) || return 0
 
     local as_root=()
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "There is no sudo. As root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
