@@ -1,7 +1,6 @@
 #include "collision/World.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace plinkett {
 
@@ -9,10 +8,9 @@ namespace {
 
 constexpr std::size_t USUAL_ENTRIES = 16;
 
-bool overlaps(const CollisionComponent& a_first, const CollisionComponent& a_second)
+bool collide(const CollisionComponent& a_first, const CollisionComponent& a_second)
 {
-    return std::abs(a_first.owner->x() - a_second.owner->x()) < a_first.collBox.x + a_second.collBox.x &&
-           std::abs(a_first.owner->y() - a_second.owner->y()) < a_first.collBox.y + a_second.collBox.y;
+    return overlaps(a_first.owner->position(), a_first.collBox, a_second.owner->position(), a_second.collBox);
 }
 
 /// A solid ends the walk of its group.
@@ -20,7 +18,7 @@ void test(const CollisionComponent& a_hero, const CollisionGroup& a_group)
 {
     for (std::size_t i = 0; i < a_group.objects.size(); ++i) { // NOLINT(modernize-loop-convert): the list may grow
         CollisionComponent* other = a_group.objects[i];
-        if (other == nullptr || !overlaps(a_hero, *other)) {
+        if (other == nullptr || !collide(a_hero, *other)) {
             continue;
         }
         const bool isSolid = other->tag == CollisionTag::None || other->tag == CollisionTag::CollisionRectangle;

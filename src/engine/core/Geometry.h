@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace plinkett {
@@ -60,6 +61,13 @@ struct Rect
                          std::min(bottom(), a_other.bottom()));
     }
 };
+
+/// Whether two boxes, each given by its centre and half its size, overlap by more than an edge.
+inline bool overlaps(Point a_center, Point a_halfSize, Point a_otherCenter, Point a_otherHalfSize)
+{
+    return std::abs(a_center.x - a_otherCenter.x) < a_halfSize.x + a_otherHalfSize.x &&
+           std::abs(a_center.y - a_otherCenter.y) < a_halfSize.y + a_otherHalfSize.y;
+}
 
 /// An affine map: x' = a x + c y + tx, y' = b x + d y + ty.
 struct Matrix

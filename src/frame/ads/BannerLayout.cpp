@@ -12,10 +12,19 @@ constexpr double TABLET = 1024;
 constexpr double RETINA_TABLET = 2048;
 
 constexpr Point ANDROID_BANNER{480, 75};
+constexpr Rect ANDROID_FIRST_PLACE{0, 0, 320, 50};
 constexpr double TABLET_BANNER_WIDTH = 768;
 constexpr double PHONE_BANNER_WIDTH = 320;
 constexpr int TABLET_BANNER_TYPE = 3;
 constexpr double MARGIN = 10;
+
+constexpr double ANDROID_BOTTOM_RISE = 132;
+constexpr double TABLET_BOTTOM_Y = 460;
+constexpr double TABLET_BOTTOM_POINTS = 36;
+constexpr double RETINA_TABLET_BOTTOM_DROP = 15;
+constexpr double PHONE_BOTTOM_RISE = 174;
+constexpr double SMALL_PHONE_BOTTOM_DROP = 88;
+constexpr double SMALL_PHONE_TOP_RISE = 3;
 
 } // namespace
 
@@ -36,7 +45,7 @@ int BannerLayout::bannerType() const
 
 Rect BannerLayout::atCreation() const
 {
-    return _device == Device::Android ? Rect{0, 0, 320, 50} : Rect{};
+    return _device == Device::Android ? ANDROID_FIRST_PLACE : Rect{};
 }
 
 Rect BannerLayout::top() const
@@ -51,12 +60,14 @@ Rect BannerLayout::top() const
 Rect BannerLayout::bottom() const
 {
     if (_device == Device::Android) {
-        return placeAt(rightX(), _screen.y - _border.y - 132);
+        return placeAt(rightX(), _screen.y - _border.y - ANDROID_BOTTOM_RISE);
     }
     if (_device == Device::IosTablet) {
-        return placeAt(rightX(), 460 + 36 * _pointsPerPixel + _border.y + (_screen.x == RETINA_TABLET ? 15 : 0));
+        const double drop = _screen.x == RETINA_TABLET ? RETINA_TABLET_BOTTOM_DROP : 0;
+        return placeAt(rightX(), TABLET_BOTTOM_Y + TABLET_BOTTOM_POINTS * _pointsPerPixel + _border.y + drop);
     }
-    return placeAt(rightX(), (_screen.y - 174) * _pointsPerPixel - _border.y + (_screen.x == SMALL_PHONE ? 88 : 0));
+    const double drop = _screen.x == SMALL_PHONE ? SMALL_PHONE_BOTTOM_DROP : 0;
+    return placeAt(rightX(), (_screen.y - PHONE_BOTTOM_RISE) * _pointsPerPixel - _border.y + drop);
 }
 
 Rect BannerLayout::topRight() const
@@ -67,7 +78,8 @@ Rect BannerLayout::topRight() const
 double BannerLayout::topY() const
 {
     const double margin = MARGIN * _pointsPerPixel;
-    return _device == Device::IosTablet ? _border.y + margin : margin - (_screen.x == SMALL_PHONE ? 3 : 0);
+    return _device == Device::IosTablet ? _border.y + margin
+                                        : margin - (_screen.x == SMALL_PHONE ? SMALL_PHONE_TOP_RISE : 0);
 }
 
 double BannerLayout::rightX() const

@@ -1,17 +1,15 @@
 #include "run/course/RoomContents.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace plinkett {
 
 namespace {
 
-bool overlaps(const CollisionRectangle& a_rect, const Block& a_block)
+bool belongsTo(const CollisionRectangle& a_rect, const Block& a_block)
 {
     const Point halfSize{a_block.width() / 2, a_block.height() / 2};
-    return std::abs(a_rect.x() - a_block.x()) < a_rect.collision.collBox.x + halfSize.x &&
-           std::abs(a_rect.y() - (a_block.y() - halfSize.y)) < a_rect.collision.collBox.y + halfSize.y;
+    return overlaps(a_rect.position(), a_rect.collision.collBox, {a_block.x(), a_block.y() - halfSize.y}, halfSize);
 }
 
 template <class Object>
@@ -45,7 +43,7 @@ RoomContents RoomContents::fromMap(const TilemapDef& a_map, Clock& a_runClock)
 
     for (const auto& rect : contents.collisionRects) {
         const auto block =
-            std::ranges::find_if(contents.blocks, [&rect](const auto& a_block) { return overlaps(*rect, *a_block); });
+            std::ranges::find_if(contents.blocks, [&rect](const auto& a_block) { return belongsTo(*rect, *a_block); });
         rect->block = block != contents.blocks.end() ? block->get() : nullptr;
     }
     sortByX(contents.blocks);
