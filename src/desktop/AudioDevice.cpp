@@ -3,6 +3,8 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 
+#include <dlfcn.h>
+
 #include <utility>
 
 namespace plinkett {
@@ -15,6 +17,25 @@ constexpr Uint16 BUFFER_SAMPLE_FRAMES = 1024;
 void fillBuffer(void* a_mixer, Uint8* a_buffer, int a_byteCount)
 {
     static_cast<Mixer*>(a_mixer)->mix({reinterpret_cast<Sample*>(a_buffer), a_byteCount / sizeof(Sample)});
+}
+
+void ignoreAlsaError(const char* /*a_file*/, int /*a_line*/, const char* /*a_function*/, int /*a_error*/,
+                     const char* /*a_format*/, ...)
+{}
+
+/// On a machine with no sound card, ALSA's library prints several lines of its own while SDL tries it. The game's one
+/// line says why it is silent, with ALSA's reason in it.
+void quietenAlsa()
+{
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+    // Loaded once and kept, so that SDL's own load of it finds the same library and handler.
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (alsa != nullptr) {
+        if (auto* setHandler = reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+            setHandler(ignoreAlsaError);
+        }
+    }
 }
 
 } // namespace
@@ -54,6 +75,7 @@ void AudioDevice::open()
                                .samples = BUFFER_SAMPLE_FRAMES,
                                .callback = fillBuffer,
                                .userdata = &_mixer};
+    quietenAlsa();
     if (SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     }

@@ -1,6 +1,7 @@
 #include "executable/RealGameTest.h"
 
 #include <csignal>
+#include <fstream>
 
 namespace plinkett {
 
@@ -18,6 +19,18 @@ TEST_F(ExecutableTest, ReachesTheMenuWithoutAnAudioDeviceAndSavesWhenClosed)
     EXPECT_EQ(closeWindow(), 0);
     EXPECT_EQ(saved("level"), 1);
     EXPECT_EQ(lines("No audio device").size(), 1U);
+}
+
+TEST_F(ExecutableTest, ASoundSystemWithNoDeviceIsOneLine)
+{
+    const fs::path emptySettings = folder / "alsa.conf";
+    std::ofstream{emptySettings};
+    launch({"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=" + emptySettings.string()});
+    clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+
+    EXPECT_EQ(closeWindow(), 0);
+    EXPECT_EQ(lines("No audio device").size(), 1U);
+    EXPECT_THAT(lines("ALSA lib"), IsEmpty());
 }
 
 TEST_F(ExecutableTest, FollowsTheFocusAndEndsInOrderOnASignalWhileStopped)
