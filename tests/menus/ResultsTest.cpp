@@ -59,6 +59,30 @@ TEST_F(ResultsTest, TheMainTrackCountsUpAndThenShowsANewHighscore)
     EXPECT_FALSE(game.shows("textNewHighscore"));
 }
 
+TEST_F(ResultsTest, TheCountUpTakesOneTickPerStepOfTheLongerNumberAndAtLeastOne)
+{
+    struct Case
+    {
+        RunResults results;
+        std::string_view next;
+        int countingTicks;
+    };
+    const auto highscore = [](std::int32_t a_score, std::uint32_t a_stars) {
+        RunResults results = mainRun(a_score, a_stars);
+        results.isNewHighscore = true;
+        return results;
+    };
+    start();
+    for (const auto& [results, next, countingTicks] :
+         {Case{highscore(0, 0), "textNewHighscore", 1}, Case{highscore(600, 30), "textNewHighscore", 1},
+          Case{highscore(601, 30), "textNewHighscore", 2}, Case{highscore(600, 31), "textNewHighscore", 2},
+          Case{missionRun(3, 0), "trophy_0001", 1}, Case{missionRun(3, 90), "trophy_0001", 3}}) {
+        SCOPED_TRACE(testing::Message() << results.score << " and " << results.coins);
+        showResults(results);
+        EXPECT_EQ(framesUntilShown(next), BAR_SLIDE_FRAMES + 59 + countingTicks + 6 + 60);
+    }
+}
+
 TEST_F(ResultsTest, AMissionRevealsItsTrophiesInTurnWithoutWaitingForTheScore)
 {
     start();
@@ -155,10 +179,12 @@ TEST_F(ResultsTest, RetryAndMenuSlideTheResultsAwayAndAnswerOnce)
 TEST_F(ResultsTest, TheShopIsOfferedAtAHundredStarsAndOnceMoreAtAThousand)
 {
     start({{"stars", 100}});
-    showResults(mainRun(10)).tap("buttonRetry").step(30).screenshot("results-upgrade-offer");
+    const Point retry = showResults(mainRun(10)).waitForButton("buttonRetry").button("buttonRetry")->hitArea.center();
+    game.tap(retry).step(30).screenshot("results-upgrade-offer");
     EXPECT_EQ(game.window(), "UpgradePowerupsWindow");
-    game.tap("buttonReviewNo").step(60);
-    EXPECT_THAT(exits, ElementsAre("retry"));
+    game.tap(retry).tap("buttonReviewNo").step(60);
+    EXPECT_THAT(exits, ElementsAre("retry")) << "the results' buttons under the offer do not answer";
+    EXPECT_EQ(GameProgress::updgradePowerupsAskedCount, 1U);
 
     GameProgress::stars = 999;
     showResults(mainRun(10)).tap("buttonRetry").step(30);
