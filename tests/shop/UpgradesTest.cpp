@@ -88,6 +88,24 @@ TEST_F(UpgradesTest, AllFiftyLevelsCanBeBoughtAndEachRoundCompletesAnObjective)
     EXPECT_THAT(game.events(), IsEmpty());
 }
 
+TEST_F(UpgradesTest, MaxingTheLastUpgradeCompletesEveryUpgradeObjectiveStillOpen)
+{
+    SaveData save{{"stars", 14500}};
+    for (const UpgradeLevels::Upgrade& upgrade : UpgradeLevels::UPGRADES) {
+        save[std::string(upgrade.storeKey)] = UpgradeLevels::MAX_LEVEL;
+    }
+    save["starValueLevel"] = UpgradeLevels::MAX_LEVEL - 1;
+    openShop(save);
+    buy("starValue");
+
+    for (const std::string objective : {"mission6", "mission14", "mission21", "mission26", "mission31"}) {
+        EXPECT_EQ(game.saved(objective + "IsDone"), true) << objective;
+    }
+    EXPECT_EQ(game.events().back(), "StarValue Upgrade bought | minutesPlayed=0 | coins=1000 | newLevel=5");
+    EXPECT_FALSE(game.shows("starValuePrice"));
+    EXPECT_EQ(game.button("starValueHolder"), nullptr);
+}
+
 TEST_F(UpgradesTest, NoAndADisplacedConfirmationBothCostNothing)
 {
     openShop({{"stars", 14500},
