@@ -92,6 +92,28 @@ TEST_F(FreeStarsTabTest, TheLastPageCompletesTheObjectiveUnderTheBannerThatIsUp)
     }
 }
 
+TEST_F(FreeStarsTabTest, EveryReturnShowsTheBalanceAndSavesAndOnceAllIsClaimedSkipsAnInterstitial)
+{
+    const SaveData allClaimed{{"hasLikedFacebook", true},
+                              {"hasFollowedTwitter", true},
+                              {"hasLikedGooglePlus", true},
+                              {"hasConnectedToFacebook", true},
+                              {"mission" + std::to_string(Objective::FREE_PRESENTS + 1) + "IsDone", true}};
+    for (const bool isAllClaimed : {false, true}) {
+        SCOPED_TRACE(isAllClaimed ? "all claimed" : "nothing pending");
+        openFreeStars(isAllClaimed ? allClaimed : SaveData{});
+        for (const std::uint32_t stars : {321U, 654U}) {
+            GameProgress::stars = stars;
+            AdHelper::instance().appAcivatesLeftToChartboost = 0;
+            leaveAndComeBack();
+            EXPECT_EQ(game.text("textCash"), std::to_string(stars));
+            EXPECT_EQ(game.saved("stars"), stars);
+            EXPECT_EQ(AdHelper::instance().appAcivatesLeftToChartboost, isAllClaimed ? 1U : 0U);
+            EXPECT_EQ(game.window(), "");
+        }
+    }
+}
+
 TEST_F(FreeStarsTabTest, ConnectingNeedsTheNetworkAndASession)
 {
     openFreeStars();
