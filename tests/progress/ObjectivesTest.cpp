@@ -116,6 +116,17 @@ TEST_F(ObjectivesTest, ATitleThatComesWhileTheBannerLeavesIsStillAnnounced)
     EXPECT_THAT(game.sounds(), ElementsAre("achievementGot", "achievementGot"));
 }
 
+TEST_F(ObjectivesTest, ATitleAddedUnderTheLastOneWaitsForItsTimeAndThenHasTheLastOnesTime)
+{
+    startBlank();
+    const auto banner = announce("FIRST");
+    game.step(24 + 100);
+    announce("SECOND");
+
+    EXPECT_EQ(framesUntilTitle("SECOND"), 140);
+    EXPECT_EQ(game.stepUntil([&banner] { return banner->x() < 568; }), 240);
+}
+
 TEST_F(ObjectivesTest, ADisplacedBannerMakesNoSoundAndRunsNoExitAction)
 {
     startBlank();
@@ -189,6 +200,7 @@ TEST_F(ObjectivesTest, PendingRewardsArePaidOnceAtTheStart)
         {{"hasLikedFacebook", "hasFollowedTwitter", "hasLikedGooglePlus", "hasConnectedToFacebook"},
          200,
          "MissionDoneWindow"},
+        {{}, 0, ""},
     };
     for (const auto& [flags, stars, window] : cases) {
         SaveData save;
@@ -197,6 +209,7 @@ TEST_F(ObjectivesTest, PendingRewardsArePaidOnceAtTheStart)
         }
         EXPECT_EQ(game.start(save).window(), window) << stars;
         EXPECT_EQ(game.saved("stars"), stars);
+        EXPECT_EQ(game.interstitials.isDisplayAllowed, std::string_view(window) != "ShowRewardWindow") << stars;
 
         game.step(110).screenshot("pendingReward" + std::to_string(stars));
         EXPECT_EQ(GameProgress::reportPendingResults(), 0U);
