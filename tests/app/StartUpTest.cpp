@@ -84,6 +84,10 @@ TEST_F(StartUpTest, TheLaunchInterstitialWaitsForTheTutorialAndTheGamesService)
     EXPECT_EQ(shown(), 1U);
     game.waitForWindow("");
     EXPECT_EQ(shown(), 2U) << "asked for again when the reward has been counted";
+
+    game.playGames.isSignedIn = false;
+    game.start(afterTutorial({{"isPendingRatedPrize", true}})).waitForWindow("");
+    EXPECT_EQ(shown(), 1U) << "but not while signed out";
 }
 
 TEST_F(StartUpTest, AnUnusableAssetEndsLoadingWithItsNameAndTheCause)
