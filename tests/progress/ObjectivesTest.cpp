@@ -68,6 +68,7 @@ TEST_F(ObjectivesTest, NoSaveHoldsAnObjectiveWithoutItsRewardAndLevel)
 
     complete(BEGINNER);
     EXPECT_EQ(saves, 2) << "the displaced window's and the hub's";
+    EXPECT_EQ(game.window(), "MissionDoneWindow");
 }
 
 TEST_F(ObjectivesTest, OneBannerKeepsItsTimesAndThenRunsItsExitAction)
