@@ -163,6 +163,24 @@ TEST_F(ObjectivesTest, TheLevelUpWindowShowsTheLevelOfItsMakingAndKeepsItsTimes)
     EXPECT_EQ(framesUntilClosed(), 180 - 24 + 23);
 }
 
+TEST_F(ObjectivesTest, TheWindowsAnimateInFramesWhateverTimeAFrameTakes)
+{
+    startBlank();
+    const auto framesUntilSoundAtHalfSpeed = [this] {
+        const std::size_t heard = game.sounds().size();
+        int frames = 0;
+        while (game.sounds().size() == heard && frames < HeadlessGame::PATIENCE) {
+            game.main().frame(2 * FRAME_SECONDS);
+            ++frames;
+        }
+        return frames;
+    };
+    announce("FIRST");
+    EXPECT_EQ(framesUntilSoundAtHalfSpeed(), 24 + 61);
+    WindowManager::instance().addWindow(std::make_shared<LevelUpWindow>());
+    EXPECT_EQ(framesUntilSoundAtHalfSpeed(), 24);
+}
+
 TEST_F(ObjectivesTest, TheRewardIsCountedUpFifteenStarsAFrame)
 {
     startBlank({{"stars", 1200}, {"savemeGems", 3}});
