@@ -78,6 +78,7 @@ void Gorvane::init()
 
 void Gorvane::initGame()
 {
+    GameHelper::services().application.reclaimMemory();
     requestInterstitialWhenHubIsReady("launch");
     GameHub::init();
 

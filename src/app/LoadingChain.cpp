@@ -6,6 +6,7 @@
 #include "frame/assets/Resources.h"
 #include "frame/assets/TextureManager.h"
 #include "frame/sound/SoundManager.h"
+#include "platform/Platform.h"
 
 namespace plinkett {
 
@@ -120,6 +121,7 @@ void LoadingChain::framesDelayCall(unsigned a_frames, Callback a_call)
 {
     _timer = a_frames;
     _callB = std::move(a_call);
+    GameHelper::services().application.reclaimMemory();
 }
 
 } // namespace plinkett

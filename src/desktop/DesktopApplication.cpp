@@ -1,10 +1,21 @@
 #include "desktop/DesktopApplication.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace plinkett {
 
 double DesktopApplication::milliseconds() const
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count();
+}
+
+void DesktopApplication::reclaimMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void DesktopApplication::startReporting()

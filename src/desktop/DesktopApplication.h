@@ -14,6 +14,7 @@ public:
     double milliseconds() const override;
     /// A desktop always mixes the sound of its applications.
     void useAmbientAudio() override {}
+    void reclaimMemory() override;
 
     /// Nobody listens while the game loads, so changes are held back until this is called.
     void startReporting();

@@ -17,6 +17,8 @@ public:
     virtual double milliseconds() const = 0;
     /// Lets other applications' music go on, and follows the device's mute switch.
     virtual void useAmbientAudio() = 0;
+    /// Hands memory that the game has released back to the system now, rather than when it next suits.
+    virtual void reclaimMemory() = 0;
 };
 
 } // namespace plinkett

@@ -42,6 +42,7 @@ TEST_F(StartUpTest, TheLaunchImageAndTheViewportFollowTheScreen)
 TEST_F(StartUpTest, ShowsTheLaunchImageUntilTheMenuIsUp)
 {
     for (const auto& [platform, pairs, gap] : {std::tuple{Android, 10, 5}, {Ios, 9, 5}, {Desktop, 9, 2}}) {
+        const int reclaims = game.application.reclaims;
         game.launch({}, platform).screenshot("launch");
         EXPECT_EQ(game.draw().batches().size(), 1U);
 
@@ -50,6 +51,7 @@ TEST_F(StartUpTest, ShowsTheLaunchImageUntilTheMenuIsUp)
         EXPECT_EQ(game.scene(), "MenuScene");
         EXPECT_EQ(std::ssize(game.graphics.textures), pairs) << "the launch image's pixels are freed";
         EXPECT_EQ(TextureManager::getSheet("buttonSheet") != nullptr, platform == Android);
+        EXPECT_EQ(game.application.reclaims - reclaims, pairs + 4) << "at each delayed step and at the game start";
     }
 }
 
@@ -84,6 +86,10 @@ TEST_F(StartUpTest, TheLaunchInterstitialWaitsForTheTutorialAndTheGamesService)
     EXPECT_EQ(shown(), 1U);
     game.waitForWindow("");
     EXPECT_EQ(shown(), 2U) << "asked for again when the reward has been counted";
+
+    game.playGames.isSignedIn = false;
+    game.start(afterTutorial({{"isPendingRatedPrize", true}})).waitForWindow("");
+    EXPECT_EQ(shown(), 1U) << "but not while signed out";
 }
 
 TEST_F(StartUpTest, AnUnusableAssetEndsLoadingWithItsNameAndTheCause)

@@ -113,6 +113,8 @@ TEST_F(AdsTest, APendingRequestIsShownOnceAtItsLatestLocationOrDropped)
     ads().setCanShowChartboost(false);
     ads().showChartboost("forbidden");
     game.interstitials.cached.emit();
+    ads().setCanShowChartboost(true);
+    game.interstitials.cached.emit();
     EXPECT_THAT(requests(), ElementsAre("interstitials.cache stopped", "interstitials.cache forbidden"));
 }
 

@@ -45,7 +45,9 @@ TEST_F(GameHubTest, AchievementsWaitAcrossARestartForASignIn)
     EXPECT_THAT(unlocks(), IsEmpty()) << "that sign-in came while offline";
 
     GameHub::logIn();
-    EXPECT_EQ(game.stepUntil([this] { return !unlocks().empty(); }), 240);
+    game.step(100);
+    GameHub::logIn();
+    EXPECT_EQ(game.stepUntil([this] { return !unlocks().empty(); }), 240) << "counted from the latest sign-in";
     EXPECT_THAT(unlocks(), ElementsAre(unlock(ACHIEVEMENT_LITTLE_BOOST), unlock(ACHIEVEMENT_BEGINNER)));
     EXPECT_EQ(game.saved("pendingAchievements"), Texts{});
 }
@@ -81,6 +83,7 @@ TEST_F(GameHubTest, AndroidSendsScoresWhileOnlineAndSignsInBeforeAList)
     std::vector<bool> results;
     GameHub::onSigningEventCallB = [&results](bool a_isSignedIn) { results.push_back(a_isSignedIn); };
     GameProgress::reportScore(Leaderboard::HIGHSCORES, 0);
+    GameProgress::reportScore(Leaderboard::HIGHSCORES, -5);
     GameProgress::reportScore(Leaderboard::STARS_COLLECTED, 12);
     for (const bool grantsSignIn : {false, true}) {
         game.playGames.grantsSignIn = grantsSignIn;

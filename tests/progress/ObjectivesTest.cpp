@@ -68,6 +68,7 @@ TEST_F(ObjectivesTest, NoSaveHoldsAnObjectiveWithoutItsRewardAndLevel)
 
     complete(BEGINNER);
     EXPECT_EQ(saves, 2) << "the displaced window's and the hub's";
+    EXPECT_EQ(game.window(), "MissionDoneWindow");
 }
 
 TEST_F(ObjectivesTest, OneBannerKeepsItsTimesAndThenRunsItsExitAction)
@@ -116,6 +117,17 @@ TEST_F(ObjectivesTest, ATitleThatComesWhileTheBannerLeavesIsStillAnnounced)
     EXPECT_THAT(game.sounds(), ElementsAre("achievementGot", "achievementGot"));
 }
 
+TEST_F(ObjectivesTest, ATitleAddedUnderTheLastOneWaitsForItsTimeAndThenHasTheLastOnesTime)
+{
+    startBlank();
+    const auto banner = announce("FIRST");
+    game.step(24 + 100);
+    announce("SECOND");
+
+    EXPECT_EQ(framesUntilTitle("SECOND"), 140);
+    EXPECT_EQ(game.stepUntil([&banner] { return banner->x() < 568; }), 240);
+}
+
 TEST_F(ObjectivesTest, ADisplacedBannerMakesNoSoundAndRunsNoExitAction)
 {
     startBlank();
@@ -149,6 +161,24 @@ TEST_F(ObjectivesTest, TheLevelUpWindowShowsTheLevelOfItsMakingAndKeepsItsTimes)
     EXPECT_EQ(framesUntilSound(), 24);
     EXPECT_EQ(game.screenshot("levelUp").text("textLevel"), "12");
     EXPECT_EQ(framesUntilClosed(), 180 - 24 + 23);
+}
+
+TEST_F(ObjectivesTest, TheWindowsAnimateInFramesWhateverTimeAFrameTakes)
+{
+    startBlank();
+    const auto framesUntilSoundAtHalfSpeed = [this] {
+        const std::size_t heard = game.sounds().size();
+        int frames = 0;
+        while (game.sounds().size() == heard && frames < HeadlessGame::PATIENCE) {
+            game.main().frame(2 * FRAME_SECONDS);
+            ++frames;
+        }
+        return frames;
+    };
+    announce("FIRST");
+    EXPECT_EQ(framesUntilSoundAtHalfSpeed(), 24 + 61);
+    WindowManager::instance().addWindow(std::make_shared<LevelUpWindow>());
+    EXPECT_EQ(framesUntilSoundAtHalfSpeed(), 24);
 }
 
 TEST_F(ObjectivesTest, TheRewardIsCountedUpFifteenStarsAFrame)
@@ -189,6 +219,7 @@ TEST_F(ObjectivesTest, PendingRewardsArePaidOnceAtTheStart)
         {{"hasLikedFacebook", "hasFollowedTwitter", "hasLikedGooglePlus", "hasConnectedToFacebook"},
          200,
          "MissionDoneWindow"},
+        {{}, 0, ""},
     };
     for (const auto& [flags, stars, window] : cases) {
         SaveData save;
@@ -197,6 +228,7 @@ TEST_F(ObjectivesTest, PendingRewardsArePaidOnceAtTheStart)
         }
         EXPECT_EQ(game.start(save).window(), window) << stars;
         EXPECT_EQ(game.saved("stars"), stars);
+        EXPECT_EQ(game.interstitials.isDisplayAllowed, std::string_view(window) != "ShowRewardWindow") << stars;
 
         game.step(110).screenshot("pendingReward" + std::to_string(stars));
         EXPECT_EQ(GameProgress::reportPendingResults(), 0U);

@@ -25,9 +25,11 @@ struct Switchboard
 struct FakeApplication : Application
 {
     double now = 0;
+    int reclaims = 0;
 
     double milliseconds() const override { return now; }
     void useAmbientAudio() override {}
+    void reclaimMemory() override { ++reclaims; }
 };
 
 struct FakeScreen : Screen
