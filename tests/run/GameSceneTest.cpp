@@ -1,5 +1,6 @@
 #include "progress/GameProgress.h"
 #include "progress/UpgradeLevels.h"
+#include "run/RunTally.h"
 #include "run/RunTest.h"
 
 namespace plinkett {
@@ -75,6 +76,31 @@ TEST_F(GameSceneTest, AMissionLostInItsSecondPassWinsBronzeOnlyAndNoHighscore)
     EXPECT_THAT(game.events(), Contains(testing::EndsWith("| trophies=1")));
     game.step(600);
     EXPECT_EQ(timesPlayed("gem"), 0) << "no new highscore";
+}
+
+TEST_F(GameSceneTest, AMissionIsANewHighscoreWhenItReachesDayFourWhateverTheTrackHeldBefore)
+{
+    struct Case
+    {
+        unsigned day;
+        bool heldAllTrophies;
+        unsigned trophies;
+        bool isNewHighscore;
+    };
+    for (const Case each : {Case{1, false, 0, false},
+                            {3, false, 2, false},
+                            {3, true, 2, false},
+                            {4, false, 3, true},
+                            {4, true, 3, true},
+                            {5, true, 3, true}}) {
+        game.start(afterTutorial({{"trackMission2HasBronzeTrophy", each.heldAllTrophies},
+                                  {"trackMission2HasSilverTrophy", each.heldAllTrophies},
+                                  {"trackMission2HasGoldTrophy", each.heldAllTrophies}}));
+        const RunResults results = RunTally{}.bank(TrackCategory::MISSION, 2, each.day);
+        EXPECT_EQ(results.trophiesCount, each.trophies) << each.day;
+        EXPECT_EQ(results.isNewHighscore, each.isNewHighscore) << each.day << " " << each.heldAllTrophies;
+        EXPECT_EQ(game.saved("trackMission2HasGoldTrophy"), each.heldAllTrophies || each.day >= 4);
+    }
 }
 
 TEST_F(GameSceneTest, TheLeaderboardsGetTheRecordsAndAPlayTimeObjectiveWaitsForTheResults)
