@@ -144,6 +144,18 @@ TEST_F(CourseTest, PickupsKeepTheirHoursAndBadLuckRaisesTheChance)
     EXPECT_LE(longestDrought, 15) << "the sixteenth roll in a row is certain";
 }
 
+TEST_F(CourseTest, APickupLeftBehindGoesWhenTheSecondRoomAfterItsOwnComesIntoView)
+{
+    run("", {{"shieldSpawnLevel", 5}});
+    // Past the first room, whose pickups wait for the first room to be hidden.
+    game.stepUntil([this] { return game.shows("shieldPowerupItem") && game.find("shieldPowerupItem")->x() > 0; },
+                   20000);
+    const DisplayObject& shield = *game.find("shieldPowerupItem");
+    const double placedAt = shield.x();
+    game.stepUntil([&] { return shield.parent() == nullptr; }, 20000);
+    EXPECT_NEAR(hero().x(), placedAt + 2 * ROOM - (1136 - 200), 10);
+}
+
 TEST_F(CourseTest, VehiclesComeToMeetHimAndTheHelicopterCatchesOnlyHighJumps)
 {
     run("<object name='helicopter'/>");
