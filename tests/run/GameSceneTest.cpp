@@ -144,6 +144,11 @@ TEST_F(GameSceneTest, ARetryStartsAfreshByDayWithTheStarFieldWidenedToItsUpgrade
     EXPECT_TRUE(game.shows("sun") && game.isSounding("musicGame1"));
     runTo(game, 6 * ROOM);
     EXPECT_EQ(game.text("txtCash"), std::to_string(6 * 14 * 2)) << "the field has grown by two columns a side";
+    runTo(game, 12.5 * ROOM);
+    EXPECT_TRUE(game.shows("moon"));
+    EXPECT_THAT(game.texts(), Not(Contains("DAY 2"))) << "the night of the run before has been forgotten";
+    runTo(game, 23.5 * ROOM);
+    EXPECT_THAT(game.texts(), Contains("DAY 2"));
 }
 
 } // namespace
