@@ -165,6 +165,8 @@ TEST_F(PauseTest, TheHouseAdCountsThePausesOfBothRunScenesAndGoesAtOnceWithTheCh
     game.tap("buttonMenu");
     EXPECT_EQ(game.scene(), "PauseScene");
     EXPECT_FALSE(game.shows("houseAdWMB")) << "before the row slides out";
+    EXPECT_EQ(game.stepUntil([this] { return game.scene() != "PauseScene"; }), 14);
+    EXPECT_EQ(game.scene(), "GameScene") << "the overlay is gone before the run is left";
 }
 
 TEST_F(PauseTest, ASoundSwitchedOnInThePauseStartsTheMusicOfARunThatBeganInSilence)
