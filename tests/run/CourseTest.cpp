@@ -1,5 +1,6 @@
 #include "engine/core/AssetError.h"
 #include "frame/GameHelper.h"
+#include "frame/ObjectPool.h"
 #include "progress/UpgradeLevels.h"
 #include "run/RunTest.h"
 #include "run/course/PowerupSpawns.h"
@@ -143,6 +144,18 @@ TEST_F(CourseTest, PickupsKeepTheirHoursAndBadLuckRaisesTheChance)
     EXPECT_LE(longestDrought, 15) << "the sixteenth roll in a row is certain";
 }
 
+TEST_F(CourseTest, APickupLeftBehindGoesWhenTheSecondRoomAfterItsOwnComesIntoView)
+{
+    run("", {{"shieldSpawnLevel", 5}});
+    // Past the first room, whose pickups wait for the first room to be hidden.
+    game.stepUntil([this] { return game.shows("shieldPowerupItem") && game.find("shieldPowerupItem")->x() > 0; },
+                   20000);
+    const DisplayObject& shield = *game.find("shieldPowerupItem");
+    const double placedAt = shield.x();
+    game.stepUntil([&] { return shield.parent() == nullptr; }, 20000);
+    EXPECT_NEAR(hero().x(), placedAt + 2 * ROOM - (1136 - 200), 10);
+}
+
 TEST_F(CourseTest, VehiclesComeToMeetHimAndTheHelicopterCatchesOnlyHighJumps)
 {
     run("<object name='helicopter'/>");
@@ -206,17 +219,36 @@ TEST_F(CourseTest, ABuildingInACrowdedRoomGrowsOnlyOnceItHasBeenPlaced)
     EXPECT_EQ(timesPlayed("buildingSpawn"), 2);
 }
 
+/// Empties the pool of tweens to count them, and fills it again.
+std::size_t pooledTweens()
+{
+    constexpr PoolKey<Tween> KEY{"tween"};
+    std::vector<std::shared_ptr<Tween>> tweens;
+    while (ObjectPool::hasObjectOf(KEY)) {
+        tweens.push_back(ObjectPool::getObject(KEY));
+    }
+    for (const auto& tween : tweens) {
+        ObjectPool::newObject(KEY, tween);
+    }
+    EXPECT_EQ(std::set(tweens.begin(), tweens.end()).size(), tweens.size()) << "a tween pooled twice";
+    return tweens.size();
+}
+
 TEST_F(CourseTest, ARetryCancelsGrowthAndPutsEveryBuildingBack)
 {
-    run(building("gbuildingHouse", 900, 96, 130));
-    runTo(game, ROOM);
-    pauseAndChoose("buttonRetry");
-    waitForRestart();
-    game.clearRecords();
-    runTo(game, 200);
-    EXPECT_EQ(timesPlayed("buildingSpawn"), 0);
-    runTo(game, 600);
-    EXPECT_EQ(game.find("buildingHouse")->bounds(), (Rect{900, 446 - 130, 96, 130}));
+    // The next room's building waiting to grow, rising, and settling.
+    for (const double retryAt : {ROOM, ROOM + 350, ROOM + 460}) {
+        run(building("gbuildingHouse", 900, 96, 130));
+        runTo(game, retryAt);
+        pauseAndChoose("buttonRetry");
+        waitForRestart();
+        EXPECT_EQ(pooledTweens(), 22U) << retryAt;
+        game.clearRecords();
+        runTo(game, 200);
+        EXPECT_EQ(timesPlayed("buildingSpawn"), 0) << retryAt;
+        runTo(game, 600);
+        EXPECT_EQ(game.find("buildingHouse")->bounds(), (Rect{900, 446 - 130, 96, 130})) << retryAt;
+    }
 }
 
 TEST_F(CourseTest, AMapThatCannotBeUsedIsNamedAndTheSaveStaysUntouched)

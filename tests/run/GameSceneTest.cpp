@@ -1,5 +1,6 @@
 #include "progress/GameProgress.h"
 #include "progress/UpgradeLevels.h"
+#include "run/RunTally.h"
 #include "run/RunTest.h"
 
 namespace plinkett {
@@ -77,6 +78,31 @@ TEST_F(GameSceneTest, AMissionLostInItsSecondPassWinsBronzeOnlyAndNoHighscore)
     EXPECT_EQ(timesPlayed("gem"), 0) << "no new highscore";
 }
 
+TEST_F(GameSceneTest, AMissionIsANewHighscoreWhenItReachesDayFourWhateverTheTrackHeldBefore)
+{
+    struct Case
+    {
+        unsigned day;
+        bool heldAllTrophies;
+        unsigned trophies;
+        bool isNewHighscore;
+    };
+    for (const Case each : {Case{1, false, 0, false},
+                            {3, false, 2, false},
+                            {3, true, 2, false},
+                            {4, false, 3, true},
+                            {4, true, 3, true},
+                            {5, true, 3, true}}) {
+        game.start(afterTutorial({{"trackMission2HasBronzeTrophy", each.heldAllTrophies},
+                                  {"trackMission2HasSilverTrophy", each.heldAllTrophies},
+                                  {"trackMission2HasGoldTrophy", each.heldAllTrophies}}));
+        const RunResults results = RunTally{}.bank(TrackCategory::MISSION, 2, each.day);
+        EXPECT_EQ(results.trophiesCount, each.trophies) << each.day;
+        EXPECT_EQ(results.isNewHighscore, each.isNewHighscore) << each.day << " " << each.heldAllTrophies;
+        EXPECT_EQ(game.saved("trackMission2HasGoldTrophy"), each.heldAllTrophies || each.day >= 4);
+    }
+}
+
 TEST_F(GameSceneTest, TheLeaderboardsGetTheRecordsAndAPlayTimeObjectiveWaitsForTheResults)
 {
     run(KIOSK, {{"trackMain1Highscore", 900000}, {"scoreTotal", 299999}, {"minutesPlayedTotal", 599}});
@@ -118,6 +144,11 @@ TEST_F(GameSceneTest, ARetryStartsAfreshByDayWithTheStarFieldWidenedToItsUpgrade
     EXPECT_TRUE(game.shows("sun") && game.isSounding("musicGame1"));
     runTo(game, 6 * ROOM);
     EXPECT_EQ(game.text("txtCash"), std::to_string(6 * 14 * 2)) << "the field has grown by two columns a side";
+    runTo(game, 12.5 * ROOM);
+    EXPECT_TRUE(game.shows("moon"));
+    EXPECT_THAT(game.texts(), Not(Contains("DAY 2"))) << "the night of the run before has been forgotten";
+    runTo(game, 23.5 * ROOM);
+    EXPECT_THAT(game.texts(), Contains("DAY 2"));
 }
 
 } // namespace

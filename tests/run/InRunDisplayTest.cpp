@@ -51,6 +51,16 @@ TEST_F(InRunDisplayTest, ATrophyPopsUpForSevenSecondsOfPlayAndStandsStillInAPaus
     EXPECT_EQ(game.stepUntil([this] { return !game.shows("trophy_0001"); }), 419);
 }
 
+TEST_F(InRunDisplayTest, StarsTakenInQuickSuccessionPulseTheDoublerOnceInHalfASecond)
+{
+    run("");
+    const DisplayObject& doubler = *game.step(30).find("starDoubler");
+    game.stepUntil([&] { return doubler.scaleX() > 1; }, 5000);
+    const long starsBefore = timesPlayed("starPickup");
+    EXPECT_EQ(game.stepUntil([&] { return doubler.scaleX() == 1; }), 29) << "30 frames in all";
+    EXPECT_GE(timesPlayed("starPickup") - starsBefore, 2);
+}
+
 } // namespace
 
 } // namespace plinkett

@@ -103,7 +103,9 @@ TEST_F(OffersTest, SaveMesDoubleInPriceLessTheUpgradeAndReviveHimWhereHeFell)
         const double fellAt = hero().x();
         game.waitForButton("buttonSaveme").step(60).screenshot("run-save-me");
         EXPECT_EQ(game.text("buttonSavemePrice"), price);
-        game.tap("buttonSaveme").step(179).screenshot("run-revived");
+        game.tap("buttonSaveme");
+        EXPECT_TRUE(currentRun().health().canBeHit()) << "the last hit started no blink";
+        game.step(179).screenshot("run-revived");
         EXPECT_EQ(hero().x(), fellAt);
         EXPECT_EQ(game.stepUntil([] { return hero().powerupMode() == nullptr; }), 300);
         EXPECT_EQ(lives(), 1U);

@@ -53,6 +53,20 @@ TEST_F(PauseTest, LeavingTheGamePausesItAndMutesTheOffersWhateverSlideEndsMeanwh
     game.tap("Resume").waitForScene("GameScene").waitForButton("buttonHeadstart").waitForButton("buttonPause");
 }
 
+TEST_F(PauseTest, LeavingTheGameOutsidePlayDoesNotPause)
+{
+    run(KIOSK, {{"savemeGems", 1}});
+    pauseAndChoose("Resume");
+    game.step(60).deactivate().activate().step(5);
+    EXPECT_EQ(game.scene(), "GameScene") << "during the countdown";
+    EXPECT_EQ(game.text("txtResumeCount"), "2");
+
+    loseLives(game);
+    game.step(60).deactivate().activate().step(5);
+    EXPECT_EQ(game.scene(), "GameScene") << "during the save-me offer";
+    EXPECT_EQ(60 + 5 + game.stepUntil([this] { return game.saved("scoreTotal") != 0; }), 315);
+}
+
 TEST_F(PauseTest, OnlyTheFirstChoiceCountsAndNoPauseComesDuringItsFade)
 {
     run("");
@@ -134,6 +148,38 @@ TEST_F(PauseTest, EveryFifthPauseShowsTheHouseAd)
         game.screenshot("pause-house-ad").tap("Resume");
         EXPECT_FALSE(game.shows("houseAdWMB"));
     }
+}
+
+TEST_F(PauseTest, TheHouseAdCountsThePausesOfBothRunScenesAndGoesAtOnceWithTheChoice)
+{
+    game.start().tap("buttonPlay").waitForScene("TutorialScene");
+    for (int pause = 1; pause <= 2; ++pause) {
+        pauseAndChoose("Resume");
+    }
+    startRun(game);
+    pauseAndChoose("Resume");
+    pauseAndChoose("buttonRetry");
+    waitForRestart();
+    game.tap("buttonPause").waitForButton("Resume");
+    EXPECT_TRUE(game.shows("houseAdWMB"));
+    game.tap("buttonMenu");
+    EXPECT_EQ(game.scene(), "PauseScene");
+    EXPECT_FALSE(game.shows("houseAdWMB")) << "before the row slides out";
+    EXPECT_EQ(game.stepUntil([this] { return game.scene() != "PauseScene"; }), 14);
+    EXPECT_EQ(game.scene(), "GameScene") << "the overlay is gone before the run is left";
+}
+
+TEST_F(PauseTest, ASoundSwitchedOnInThePauseStartsTheMusicOfARunThatBeganInSilence)
+{
+    run("");
+    game.tap("buttonPause").waitForButton("Sound").tap("Sound").tap("Menu").waitForScene("TrackSelectionScene");
+    startRun(game);
+    game.step(30);
+    EXPECT_FALSE(game.isSounding("musicGame1"));
+    game.tap("buttonPause").waitForButton("Sound").tap("Sound");
+    EXPECT_TRUE(game.isSounding("musicGame1"));
+    game.tap("Resume").waitForScene("GameScene").step(200);
+    EXPECT_TRUE(game.isSounding("musicGame1"));
 }
 
 TEST_F(PauseTest, AnAbandonedRunBanksNothingAndTakesItsSoundsAlong)
