@@ -80,6 +80,7 @@ void GameScene::runState()
 void GameScene::playState()
 {
     moveHero();
+    updateEffects();
     if (isMainTrack()) {
         scrollView();
     } else if (_roomManager->currRound() < MissionRoomManager::ROUNDS || _hero->x() < MISSION_SCROLL_END) {

@@ -116,6 +116,10 @@ void RunScene::moveHero()
 {
     _hero->update(_isMouseDown);
     _topBar->health().update(*_hero);
+}
+
+void RunScene::updateEffects()
+{
     _effects->update();
 }
 

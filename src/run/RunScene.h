@@ -67,6 +67,7 @@ protected:
 
     // The steps of a frame of play, in their order; a scene puts its own between them.
     void moveHero();
+    void updateEffects();
     void scrollView();
     void updateRooms();
     void collideAndAnimate();

@@ -21,7 +21,6 @@ constexpr double SHOWN_Y = 532;
 constexpr double METER_STEP = 1.0 / 300;
 constexpr double METER_WITHOUT_OFFER = 0.1;
 constexpr std::uint32_t HEADSTART_DISCOUNT_PER_LEVEL = 100;
-constexpr std::uint32_t FIRST_SAVEME_PRICE = 1;
 
 std::uint32_t headstartPrice(Headstart a_kind)
 {

@@ -63,7 +63,9 @@ private:
     TimedOffer _buttonSaveme;
     std::shared_ptr<Image> _skipImage;
     SlidingButton _buttonSkip;
-    std::int64_t _savemePrice = 1; ///< Before the upgrade's discount; doubled by each save-me of a run.
+    static constexpr std::int64_t FIRST_SAVEME_PRICE = 1;
+    std::int64_t _savemePrice =
+        FIRST_SAVEME_PRICE; ///< Before the upgrade's discount; doubled by each save-me of a run.
 };
 
 } // namespace plinkett

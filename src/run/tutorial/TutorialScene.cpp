@@ -74,12 +74,11 @@ void TutorialScene::runState()
 
 void TutorialScene::playState()
 {
-    _hero->update(_isMouseDown);
-    _topBar->health().update(*_hero);
+    moveHero();
     if (checkFreeze()) {
         return;
     }
-    _effects->update();
+    updateEffects();
     scrollView();
     updateRooms();
     collideAndAnimate();
