@@ -47,7 +47,8 @@ constexpr const char* TITAN = "TitanOne.ttf";
 constexpr const char* SPICY = "SpicyRice.ttf";
 
 constexpr std::array<FontStyle, 6> FONTS{{
-    {"Titan One White 45", "fontTitanWhite45.fnt", "fontTitanWhite45_0.png", TITAN, 45, 50, 40, CREAM, 3, 2, 1.5},
+    // The countdown grows and fades this face over pale paper, so its edge is the boldest.
+    {"Titan One White 45", "fontTitanWhite45.fnt", "fontTitanWhite45_0.png", TITAN, 45, 50, 40, CREAM, 5, 2.5, 3.5},
     {"Titan One Yellow 35", "fontTitanYellow35.fnt", "fontTitanYellow35_0.png", TITAN, 35, 40, 32, YELLOW, 2.5, 1.5,
      1.5},
     {"Titan One Yellow 60", "fontTitanYellow60.fnt", "fontTitanYellow60.png", TITAN, 60, 66, 53, YELLOW, 3.5, 2.5, 1.5},
