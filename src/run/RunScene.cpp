@@ -36,7 +36,7 @@ void RunScene::onAdd()
     }
     buildWorld();
     buildDisplay();
-    _countdown = add<Countdown>();
+    _countdown.emplace(*this);
     onBuilt();
 
     _row->slideIn();
@@ -212,7 +212,7 @@ void RunScene::onResumeGame()
         // A pause in the first moments of a retry has cut short the slide that would have switched it on.
         _topBar->setPauseEnabled(true);
         _hero->resume();
-        _countdown->reset();
+        _countdown->startOver();
         _currState = State::WaitForResume;
     }
 }
