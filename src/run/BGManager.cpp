@@ -73,6 +73,7 @@ BGManager::BGManager()
       _backdrop(std::make_shared<Container>())
 {
     _sun = _day.light->addChild(makeCenteredImage("sun", SUN_POSITION));
+    // Only the rays turn: a face drawn on them would stand on its head within a minute.
     _day.light->addChild(makeCenteredImage("sunFace", SUN_POSITION));
     _night.light->addChild(makeCenteredImage("moon", SUN_POSITION));
 
@@ -82,6 +83,8 @@ BGManager::BGManager()
         _backdrop->addChild(part);
     }
     _backdrop->add<Quad>(BAND.width, BAND.height, BLACK)->setY(BAND.y);
+    // Left on the stage at opacity 0 rather than hidden: nothing draws a transparent object, and the fade's one
+    // tween then holds all of its state.
     _fadeQuad = _backdrop->addChild(makeDimmer(0));
     showTimeOfDay();
 }

@@ -201,6 +201,8 @@ void GameScene::useSaveme()
     logEvent("Saveme used", {{"stars", GameProgress::stars},
                              {"savemeLevel", UpgradeLevels::SAVEME_LEVEL},
                              {"savemeSpawnLevel", UpgradeLevels::SAVEME_SPAWN_LEVEL}});
+    _offers->clearForRevive();
+    _topBar->showPauseButton();
     _hero->placeOnFloor(_collX);
     _hero->moveBy({0, REVIVE_SINK});
     _topBar->health().resetLifeTo1();
@@ -257,6 +259,7 @@ void GameScene::onRestarted()
     _trophyShower->reset();
     _dayShower->reset();
     _offers->offerHeadstarts(true);
+    _offers->restoreSaveme();
 }
 
 void GameScene::openPauseOverlay()

@@ -36,7 +36,7 @@ void RunScene::onAdd()
     }
     buildWorld();
     buildDisplay();
-    _countdown = add<Countdown>();
+    _countdown.emplace(*this);
     onBuilt();
 
     _row->slideIn();
@@ -51,6 +51,9 @@ void RunScene::onAdd()
 void RunScene::onFrame()
 {
     ButtonManager::update();
+    // A button may just have pushed a scene over the run, as the pause button does at once. The run is then no
+    // longer current, and skips the rest of this frame as it does every frame under the overlay: its state and its
+    // scene clock stand still from the release on, so no run can end under the overlay.
     if (SceneManager::instance().currentScene() != this) {
         return;
     }
@@ -212,7 +215,7 @@ void RunScene::onResumeGame()
         // A pause in the first moments of a retry has cut short the slide that would have switched it on.
         _topBar->setPauseEnabled(true);
         _hero->resume();
-        _countdown->reset();
+        _countdown->startOver();
         _currState = State::WaitForResume;
     }
 }

@@ -117,7 +117,7 @@ private:
     Setup _setup;
     /// From the pause until the overlay's answer, whether or not the overlay is up yet.
     bool _isPaused = false;
-    std::shared_ptr<Countdown> _countdown;
+    std::optional<Countdown> _countdown;
     Subscription _deactivations;
 };
 

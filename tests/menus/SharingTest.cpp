@@ -1,4 +1,5 @@
 #include "menus/ResultsFixture.h"
+#include "menus/sharing/ScoreTweet.h"
 #include "platform/BuildSettings.h"
 #include "progress/GameProgress.h"
 
@@ -97,12 +98,19 @@ TEST_F(SharingTest, NothingIsPostedOfflineOrWithoutASession)
     }
 }
 
-TEST_F(SharingTest, TheDesktopTestValueOnlyTicksTheObjectiveOff)
+TEST_F(SharingTest, TheDesktopTestValueOnlyTicksTheObjectivesOff)
 {
     EXPECT_FALSE(openSharing(PlatformName::Desktop).shows("buttonShareTwitter"));
     EXPECT_THAT(post().calls("social"), IsEmpty());
     EXPECT_TRUE(isDone(Objective::BRAG_BRAG));
+
+    ScoreTweet::share(SCORE, {});
+    game.step(2);
+    EXPECT_TRUE(isDone(Objective::TWEET_TWEET)) << "though it has no sheet to tweet with";
+    EXPECT_THAT(game.calls("alerts"), IsEmpty());
+    EXPECT_EQ(game.window(), "");
     EXPECT_EQ(GameProgress::stars, 0U);
+    EXPECT_EQ(game.saved("mission11IsDone"), false);
 }
 
 TEST_F(SharingTest, TheResultsGoOnBehindTheShareScreenAndGetTheirButtonsBack)
@@ -158,6 +166,7 @@ TEST_F(SharingTest, ATweetThatCannotBeSentSaysWhy)
         EXPECT_EQ(game.events().back(), TWEET + event);
         EXPECT_THAT(game.calls("alerts"), ElementsAre(HasSubstr(alert)));
         EXPECT_THAT(game.calls("postingSheet"), IsEmpty());
+        EXPECT_FALSE(isDone(Objective::TWEET_TWEET));
         *obstacle = true;
     }
 }

@@ -137,6 +137,25 @@ TEST_F(HeroTest, ANewModeIsNotUndoneByTheOldOne)
     EXPECT_EQ(runner->velocity.x, 10);
 }
 
+TEST_F(HeroTest, ANewSkinRunsAndJumpsInItsOwnPicturesAndStandsInTheOldOnes)
+{
+    game.start();
+    Clock clock;
+    HeroBody body(clock, 0);
+    body.updateSkin(1);
+    const auto shows = [&body](HeroBody::Look a_look) {
+        body.playAnimation(a_look);
+        return body.design().picture().name;
+    };
+    EXPECT_THAT(shows(HeroBody::Look::Run), StartsWith("hero2Run_"));
+    EXPECT_THAT(shows(HeroBody::Look::Jump), StartsWith("hero2Jump_"));
+    EXPECT_THAT(shows(HeroBody::Look::Stand), StartsWith("heroJump_"));
+
+    body.updateSkin(2);
+    EXPECT_THAT(body.design().picture().name, StartsWith("hero3Run_")) << "a standing runner starts out running";
+    EXPECT_THAT(shows(HeroBody::Look::Stand), StartsWith("heroJump_"));
+}
+
 TEST_F(HeroTest, TheMagnetGathersAFieldThatCountsDouble)
 {
     run("", {{"level", 3}});

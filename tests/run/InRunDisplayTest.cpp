@@ -1,5 +1,6 @@
 #include "run/BGManager.h"
 #include "run/RunTest.h"
+#include "run/hud/TrophyShower.h"
 
 namespace plinkett {
 
@@ -49,6 +50,27 @@ TEST_F(InRunDisplayTest, ATrophyPopsUpForSevenSecondsOfPlayAndStandsStillInAPaus
     game.stepUntil([this] { return game.shows("trophy_0001"); });
     // 420 frames of the run clock, the first of them in the frame that shows it.
     EXPECT_EQ(game.stepUntil([this] { return !game.shows("trophy_0001"); }), 419);
+}
+
+TEST_F(InRunDisplayTest, TheCountdownAfterAPauseStandsInFrontOfATrophy)
+{
+    const auto topmostIsTheTrophy = [] {
+        return dynamic_cast<const TrophyShower*>(currentRun().children().back().get()) != nullptr;
+    };
+    run("", {}, TrackCategory::MISSION, 1);
+    runTo(game, whenInView(23) - 10);
+    game.stepUntil([this] { return game.shows("trophy_0001"); });
+    EXPECT_TRUE(topmostIsTheTrophy()) << "no countdown number waits on the scene";
+
+    game.step(30);
+    pauseAndChoose("Resume");
+    game.step(20).screenshot("countdown-over-trophy");
+    EXPECT_TRUE(game.shows("trophy_0001"));
+    EXPECT_EQ(currentRun().children().back()->name(), "txtResumeCount");
+    EXPECT_EQ(game.text("txtResumeCount"), "3");
+
+    game.step(160);
+    EXPECT_TRUE(topmostIsTheTrophy()) << "the number leaves with the countdown";
 }
 
 TEST_F(InRunDisplayTest, StarsTakenInQuickSuccessionPulseTheDoublerOnceInHalfASecond)

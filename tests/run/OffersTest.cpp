@@ -8,6 +8,26 @@ namespace {
 
 using OffersTest = RunTest;
 
+/// The share of time on the save-me's meter, whether the offer is on show or not.
+double savemeMeter()
+{
+    const auto isRow = [](const auto& a_child) { return a_child->name() == "holder1"; };
+    const auto& row = static_cast<const Container&>(**std::ranges::find_if(currentRun().children(), isRow));
+    for (const auto& child : row.children()) {
+        auto* offer = dynamic_cast<TimedButton*>(child.get());
+        const auto* face =
+            offer != nullptr ? dynamic_cast<const Image*>(offer->button().children().front().get()) : nullptr;
+        if (face != nullptr && face->picture().name == "buttonSaveme") {
+            for (const auto& part : static_cast<const Container&>(*offer->children().back()).children()) {
+                if (static_cast<const Image&>(*part).picture().name == "timeMeter") {
+                    return part->scaleX();
+                }
+            }
+        }
+    }
+    throw std::logic_error("no save-me offer");
+}
+
 TEST_F(OffersTest, HeadstartsShowWhenAffordableAndLastFiveSeconds)
 {
     struct Case
@@ -129,6 +149,7 @@ TEST_F(OffersTest, ARetryPutsTheSaveMeBackToItsFirstPrice)
     EXPECT_EQ(game.waitForButton("buttonSaveme").text("buttonSavemePrice"), "2");
     pauseAndChoose("buttonRetry");
     waitForRestart();
+    EXPECT_EQ(savemeMeter(), 1) << "hidden, and full again";
     loseLives(game);
     EXPECT_EQ(game.waitForButton("buttonSaveme").text("buttonSavemePrice"), "1");
 }

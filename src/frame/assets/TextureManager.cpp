@@ -29,6 +29,7 @@ std::unique_ptr<Texture> takeTexture(const std::string& a_tag)
     const Bytes* compressed = std::get_if<Bytes>(&file.content);
     Platform& platform = GameHelper::services();
 
+    // Compressed blocks are decoded too, as the graphics device takes RGBA only (docs/porting.md, Textures).
     const auto decode = compressed != nullptr ? decodeCompressedTexture : decodePng;
     const Texture::Source readAgain = [&assets = platform.assets, path = file.path, decode] {
         return readingAsset(path, [&] { return decode(assets.read(path)); });

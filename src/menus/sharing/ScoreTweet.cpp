@@ -56,8 +56,12 @@ void ScoreTweet::share(std::int32_t a_score, const Progress& a_progress)
     logTweetEvent("", {{"score", a_score}});
     debugLine("iOS version: " + std::to_string(Twitter::iosVersion()));
     if (!Twitter::isSupported()) {
-        logTweetEvent(", not supported, has iOS 4.3 or lower");
-        GameHelper::services().alerts.show("Twitter is only supported in iOS 5 or higher.", std::nullopt);
+        if (GameHelper::platform == PlatformName::Desktop) {
+            GameProgress::missions[Objective::TWEET_TWEET].complete();
+        } else {
+            logTweetEvent(", not supported, has iOS 4.3 or lower");
+            GameHelper::services().alerts.show("Twitter is only supported in iOS 5 or higher.", std::nullopt);
+        }
     } else if (!GameHelper::isInternetConnection()) {
         logTweetEvent(", no internet");
         showOfflineAlert();

@@ -18,7 +18,8 @@ public:
         Callback onEnded; ///< With any result.
     };
 
-    /// What the tweet button does. When no tweet can be sent it tells the player why, and reports no progress.
+    /// What the tweet button does. When no tweet can be sent it tells the player why, and reports no progress; the
+    /// desktop test value, which has no sheet, only ticks the objective off.
     static void share(std::int32_t a_score, const Progress& a_progress);
 };
 

@@ -155,7 +155,7 @@ void Room::growNextBuilding(double a_heroX)
     if (!block.isGrowingType) {
         ++_nextBuilding;
     } else if (_nextBuilding >= _blocksToShowCount && block.x() - a_heroX < GROWING_DISTANCE) {
-        // One that still waits for its batch stands where it was last time, and would seem near.
+        // Not before its batch has placed it: until then it stands where its room was shown before, and may seem near.
         ++_nextBuilding;
         blockSpawnFunc(block);
     }

@@ -21,14 +21,16 @@ HeroBody::HeroBody(Clock& a_clock, unsigned a_skin)
 {
     _effectSleepZ->setPosition(SLEEP_LETTERS_POSITION);
     _clock.add(*_effectSleepZ);
-    wear(a_skin);
+    wear(a_skin, {Look::Run, Look::Jump, Look::Stand});
 }
 
 void HeroBody::updateSkin(unsigned a_skin)
 {
     if (a_skin != _currSkin) {
+        _design->leaveClock();
         std::exchange(_design, nullptr)->removeFromParent();
-        wear(a_skin);
+        // A run never stands, and the menus that show him standing build their own runner.
+        wear(a_skin, {Look::Run, Look::Jump});
     }
 }
 
@@ -50,12 +52,13 @@ void HeroBody::playAnimation(Look a_look)
     _clock.add(*clip);
 }
 
-void HeroBody::wear(unsigned a_skin)
+void HeroBody::wear(unsigned a_skin, std::initializer_list<Look> a_looks)
 {
     _currSkin = a_skin;
-    for (std::size_t look = 0; look < _looks.size(); ++look) {
-        _looks[look] = makeClip(std::string(SKIN_NAMES.at(a_skin)) + LOOK_SUFFIXES[look], Sheet::HERO);
-        _looks[look]->setLooping(static_cast<Look>(look) == Look::Run);
+    for (const Look look : a_looks) {
+        const auto index = static_cast<std::size_t>(look);
+        _looks.at(index) = makeClip(std::string(SKIN_NAMES.at(a_skin)) + LOOK_SUFFIXES.at(index), Sheet::HERO);
+        _looks.at(index)->setLooping(look == Look::Run);
     }
     _effectSleepZ->setVisible(a_skin == SLEEPING_SKIN);
     playAnimation(Look::Run);

@@ -4,6 +4,7 @@
 #include "engine/display/Container.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace plinkett {
 
@@ -15,7 +16,7 @@ public:
 
     HeroBody(Clock& a_clock, unsigned a_skin);
 
-    /// Does nothing for the skin that it has; another starts out running.
+    /// Does nothing for the skin that it has; another starts out running, and keeps the old one's standing look.
     void updateSkin(unsigned a_skin);
     void playAnimation(Look a_look);
     /// The look on show.
@@ -23,7 +24,7 @@ public:
     void setLooksVisible(bool a_isVisible) { _looksHolder->setVisible(a_isVisible); }
 
 private:
-    void wear(unsigned a_skin);
+    void wear(unsigned a_skin, std::initializer_list<Look> a_looks);
 
     Clock& _clock;
     unsigned _currSkin = 0;

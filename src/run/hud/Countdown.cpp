@@ -16,17 +16,18 @@ constexpr double FADE_PER_FRAME = 0.02;
 
 } // namespace
 
-Countdown::Countdown() : _txtResumeCount(addChild(makeCenteredText(NUMBER, "", CENTER)))
+Countdown::Countdown(Container& a_scene) : _scene(a_scene), _txtResumeCount(makeCenteredText(NUMBER, "", CENTER))
 {
     _txtResumeCount->setName("txtResumeCount");
-    setVisible(false);
 }
 
 bool Countdown::update()
 {
     if (_timerResumeGame == 0) {
+        if (_txtResumeCount->parent() != &_scene) {
+            _scene.addChild(_txtResumeCount);
+        }
         _timerResumeGame = SECONDS * FRAME_RATE;
-        setVisible(true);
         _txtResumeCount->setScale(1);
         _txtResumeCount->setAlpha(1);
     }
@@ -45,7 +46,7 @@ bool Countdown::update()
         }
     }
     if (_timerResumeGame == 0) {
-        setVisible(false);
+        _txtResumeCount->removeFromParent();
         return true;
     }
     return false;
@@ -54,7 +55,7 @@ bool Countdown::update()
 void Countdown::reset()
 {
     _timerResumeGame = 0;
-    setVisible(false);
+    _txtResumeCount->removeFromParent();
 }
 
 } // namespace plinkett

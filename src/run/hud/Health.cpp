@@ -63,6 +63,8 @@ void Health::reset()
 {
     _doTweenMagnet = false;
     _health = MAX_HEALTH;
+    // The blink and the pulse of a life lost just before go too: else a retry soon after a hit would start out
+    // blinking and immune, with the icon caught in mid-pulse.
     _timer = 0;
     _extraLife.tween.stop();
     _extraLife.image->setScale(1);

@@ -20,6 +20,7 @@ public:
     void setTextsVisible(bool a_isVisible) { _txtBar->setVisible(a_isVisible); }
 
     void setPauseEnabled(bool a_isEnabled);
+    void showPauseButton() { _pauseButton->setVisible(true); }
     /// The corner from the stage's origin to the pause button, where a touch is never meant as a jump.
     bool isInPauseCorner(Point a_position) const
     {

@@ -88,6 +88,14 @@ void Offers::updateSaveme()
     }
 }
 
+void Offers::clearForRevive()
+{
+    _buttonSaveme.button.setEnabled(false);
+    _buttonSaveme.button.easeIn();
+    _buttonHeadstart.button.withdraw();
+    _buttonSuperheadstart.button.withdraw();
+}
+
 void Offers::reset()
 {
     for (SlidingButton* button :
@@ -96,6 +104,13 @@ void Offers::reset()
     }
     _savemePrice = FIRST_SAVEME_PRICE;
     _buttonSaveme.view->setPrice(FIRST_SAVEME_PRICE);
+}
+
+void Offers::restoreSaveme()
+{
+    _buttonSaveme.button.withdraw();
+    _buttonSaveme.view->setPrice(FIRST_SAVEME_PRICE);
+    _buttonSaveme.view->setMeter(1);
 }
 
 Offers::TimedOffer Offers::makeOffer(std::string_view a_face, double a_x, Callback a_onClicked)

@@ -34,9 +34,13 @@ public:
     void offerSaveme();
     /// Once a frame while the runner is down.
     void updateSaveme();
+    /// What a revive clears away: the save-me slides out, and the headstarts are withdrawn.
+    void clearForRevive();
 
     /// Takes all away at once, and puts the save-me back to its first price.
     void reset();
+    /// As a new run finds it: off and hidden, at its first price, with its meter full.
+    void restoreSaveme();
 
 private:
     struct TimedOffer

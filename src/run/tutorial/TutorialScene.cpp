@@ -113,8 +113,10 @@ void TutorialScene::freezeState()
 
 bool TutorialScene::checkFreeze()
 {
-    // Counted from the course's start even once its one pass has ended, so that a runner who retries at the last
-    // prompt goes back only to the first checkpoint.
+    // Counted from the course's start, even once its one pass has ended (when the view reaches the end of room 9,
+    // with the runner at x 10584). Counted within the pass, a runner who retries from there on would seem to
+    // stand before the first tower and start over with all four prompts; this way he goes back to x 200, with only
+    // the last prompt to come.
     _lastHeroRoom = static_cast<int>(_hero->x() / _course->roomWidth());
     const Prompt& prompt = PROMPTS[_freezeCount];
     if (_hero->x() < prompt.x) {

@@ -13,7 +13,8 @@ public:
     /// Raised into place when the runner comes near.
     const bool isGrowingType;
     const double mapX;
-    /// As the map has it, which is what growing and wobbling come back to.
+    /// As the map has it, which is what growing and wobbling come back to: a map may mirror or stretch a building,
+    /// and coming back to 1 would undo that at its first growth or hit.
     const Point restScale;
 
     /// Throws `AssetError` when the object names no picture.
