@@ -3,6 +3,7 @@
 #include "frame/GameHelper.h"
 #include "frame/scenes/Screens.h"
 #include "progress/GameProgress.h"
+#include "run/Street.h"
 
 namespace plinkett {
 
@@ -115,7 +116,7 @@ bool TutorialScene::checkFreeze()
 {
     // Counted from the course's start even once its one pass has ended, so that a runner who retries at the last
     // prompt goes back only to the first checkpoint.
-    _lastHeroRoom = static_cast<int>(_hero->x() / _course->roomWidth());
+    _lastHeroRoom = static_cast<int>(_hero->x() / ROOM_WIDTH);
     const Prompt& prompt = PROMPTS[_freezeCount];
     if (_hero->x() < prompt.x) {
         if (_doShowTextTryYourself && isPracticeStretch(_hero->x())) {
@@ -194,7 +195,7 @@ void TutorialScene::resetTutorial()
         _freezeCount = HOLD_PROMPT;
     }
     const int emptiedRoom = isAtTowers ? 2 : 0;
-    const double offset = emptiedRoom * _course->roomWidth();
+    const double offset = emptiedRoom * ROOM_WIDTH;
     _roomManager->reset(emptiedRoom);
     _hero->setX(offset + CHECKPOINT_X);
     worldLayer().setX(-offset);
