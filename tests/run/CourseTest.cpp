@@ -259,25 +259,24 @@ TEST_F(CourseTest, AMapThatCannotBeUsedIsNamedAndTheSaveStaysUntouched)
     {
         const char* replaced;
         std::string map;
-        const char* cause;
+        const char* error;
     };
     const Case cases[]{
-        {"maps/levels/level_14.tmx", mapWith(building("buildingCastle", 0, 10, 10)), "buildingCastle"},
+        {"maps/levels/level_14.tmx", mapWith(building("buildingCastle", 0, 10, 10)),
+         R"(sprites/spriteSheet.xml: there is no picture "buildingCastle")"},
         {"maps/levels/level_14.tmx",
          "<map width='1' height='1' tilewidth='1' tileheight='1'><layer><data encoding='base64'/></layer></map>",
-         "Väärä map format!"},
-        {"maps/levels/level_14.tmx", narrow, "1088 pixels wide"},
+         "maps/levels/level_14.tmx: Väärä map format!"},
+        {"maps/levels/level_14.tmx", narrow, "maps/levels/level_14.tmx: the map is 1088 pixels wide"},
         // The first map of the course is measured like any other.
-        {"maps/levels/level_1.tmx", narrow, "1088 pixels wide"},
+        {"maps/levels/level_1.tmx", narrow, "maps/levels/level_1.tmx: the map is 1088 pixels wide"},
     };
-    for (const auto& [replaced, map, cause] : cases) {
+    for (const auto& [replaced, map, error] : cases) {
         game.assets.overrides.clear();
         game.assets.replace(replaced, map);
         game.start(afterTutorial());
         const Subscription flushes = game.store.flushes.listen([](const SaveData&) { ADD_FAILURE() << "saved"; });
-        const std::string error = assetErrorOf([this] { startRun(game); });
-        EXPECT_THAT(error, StartsWith(std::string(replaced) + ": "));
-        EXPECT_THAT(error, HasSubstr(cause));
+        EXPECT_THAT(assetErrorOf([this] { startRun(game); }), StartsWith(error));
     }
 }
 
