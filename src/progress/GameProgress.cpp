@@ -67,6 +67,14 @@ void GameProgress::load()
     if (equippedChar >= CHARACTER_COUNT) {
         equippedChar = 0;
     }
+    // The hub keeps its list without repeats, and would unlock each copy that an edited save holds.
+    std::vector<std::string> pending;
+    for (std::string& reference : GameHub::pendingAchievements) {
+        if (std::ranges::find(pending, reference) == pending.end()) {
+            pending.push_back(std::move(reference));
+        }
+    }
+    GameHub::pendingAchievements = std::move(pending);
 }
 
 void GameProgress::save()

@@ -49,13 +49,15 @@ void showRewardWindow(const ShopTab& a_tab)
     AdHelper::instance().hideAd();
 }
 
-/// The session may open when the player has moved on, so this goes by the screen that is up now.
+/// The session may open when the player has moved on, so this goes by the screen that is up now. It saves at once,
+/// since once the tab has gone no return into the game saves the reward, and a kill would lose it.
 void payConnection()
 {
     if (!FreeStars::payConnection()) {
         return;
     }
     FreeStars::checkIfFreeCoinsMissionIsDone();
+    GameProgress::save();
     if (auto* tab = dynamic_cast<ShopTab*>(SceneManager::instance().currentScene())) {
         tab->showProgress();
         showRewardWindow(*tab);

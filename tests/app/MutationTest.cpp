@@ -172,7 +172,8 @@ TEST_F(MutationTest, FontDescriptions)
     feed(game.assets.read("sprites/shopFont.fnt"), [this](const Bytes& a_description) {
         AppScope::end();
         auto texture = blankTexture(game.graphics, Bitmap::MAX_SIDE);
-        BitmapFont::registerFont(std::make_unique<BitmapFont>(std::move(texture), *parseXml(a_description)));
+        BitmapFont::registerFont(std::make_unique<BitmapFont>(std::move(texture), *parseXml(a_description)),
+                                 "sprites/shopFont.fnt");
         const TextField field({.width = 200, .height = 50, .font = "shopFont", .size = 30}, " AVA  1,234! \xE4\n\nTo ");
         DrawList list;
         field.draw(list, {.clip = {0, 0, 200, 50}});

@@ -100,6 +100,12 @@ TEST_F(StartUpTest, AnUnusableAssetEndsLoadingWithItsNameAndTheCause)
         return bytes;
     };
     const auto text = [](std::string_view a_text) { return Bytes(a_text.begin(), a_text.end()); };
+    const auto renamed = [this](const char* a_path, std::string_view a_from, std::string_view a_to) {
+        const Bytes bytes = game.assets.read(a_path);
+        std::string content(bytes.begin(), bytes.end());
+        content.replace(content.find(a_from), a_from.size(), a_to);
+        return Bytes(content.begin(), content.end());
+    };
     struct Case
     {
         std::string path;
@@ -111,8 +117,14 @@ TEST_F(StartUpTest, AnUnusableAssetEndsLoadingWithItsNameAndTheCause)
         {"sprites/spriteSheet.png", half("sprites/spriteSheet.png"), "not a whole PNG"},
         {"sprites/spriteSheet.xml", Bytes{}, "malformed XML"},
         {"sprites/spriteSheet.xml", text("<font/>"), "<TextureAtlas> is missing"},
+        // Missed only when a screen asks for it, and blamed on the frame list, whoever asks.
+        {"sprites/spriteSheet.xml", renamed("sprites/spriteSheet.xml", R"("buttonPlay")", R"("buttonPlayed")"),
+         R"(there is no picture "buttonPlay")"},
         {"sprites/bgSheet.atf", half("sprites/bgSheet.atf"), "bytes of blocks"},
         {"sprites/shopFont.fnt", text(R"(<font><info size="big"/></font>)"), "the size of <info>"},
+        // Any of the descriptions might have been meant to declare it.
+        {"sprites/fontYellow.fnt", renamed("sprites/fontYellow.fnt", R"(face="fontYellow")", R"(face="fontYellow2")"),
+         R"(no font declares the face "fontYellow")"},
         {"maps/levels/level_160.tmx", half("maps/levels/level_160.tmx"), "malformed XML"},
         {"sounds/gem.mp3", text("not a sound"), "not an MP3"},
         {"sounds/gem.mp3", half("sounds/gem.mp3"), "cut short"},
@@ -121,7 +133,7 @@ TEST_F(StartUpTest, AnUnusableAssetEndsLoadingWithItsNameAndTheCause)
     for (const auto& [path, content, cause] : cases) {
         game.assets.overrides = {{path, content}};
         const std::string error = assetErrorOf([this] { game.start({{"stars", 5}}); });
-        EXPECT_THAT(error, StartsWith(path + ": "));
+        EXPECT_THAT(error.substr(0, error.find(": ")), HasSubstr(path));
         EXPECT_THAT(error, HasSubstr(cause));
         EXPECT_EQ(game.store.flushed.size(), 1U) << "the save is untouched";
     }

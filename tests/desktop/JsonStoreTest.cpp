@@ -86,15 +86,20 @@ TEST_F(JsonStoreTest, EveryKindOfValueSurvivesARestartOnceFlushed)
 TEST_F(JsonStoreTest, ForeignValuesReadAsAbsentAndAreWrittenBack)
 {
     Json foreign = Json::parse(R"({"real": 1.5, "huge": 18446744073709551615, "vast": 1e300, "text": "7",
-                                   "null": null, "mixed": ["a", 1], "nested": {"stars": [[]]}})");
-    folder.write("save.json", foreign.dump());
+                                   "quoted": "\"-1e999", "null": null, "mixed": ["a", 1], "nested": {"stars": [[]]}})");
+    // Numbers that no double holds, which come back as nulls.
+    const std::string beyondDoubles = R"({"level": 4, "overflowing": 1e309, "long": )" + std::string(400, '9') + ", ";
+    folder.write("save.json", beyondDoubles + foreign.dump().substr(1));
     JsonStore store(file);
+    foreign["overflowing"] = foreign["long"] = nullptr;
     for (const auto& entry : foreign.items()) {
         EXPECT_EQ(store.get(entry.key()), std::nullopt) << entry.key();
     }
+    EXPECT_EQ(store.get("level"), number(4));
     store.set("stars", number(3));
     store.flush();
     foreign["stars"] = 3;
+    foreign["level"] = 4;
     EXPECT_EQ(Json::parse(folder.read("save.json")), foreign);
 }
 

@@ -31,7 +31,7 @@ class DisplayTest : public testing::Test
 {
 public:
     FakeGraphics device;
-    TextureAtlas atlas{"sheet", blankTexture(device, 100), *xmlOf(FRAME_LIST)};
+    TextureAtlas atlas{"sheet.xml", blankTexture(device, 100), *xmlOf(FRAME_LIST)};
     Engine engine{200, 100, {0, 0, 200, 100}};
     Stage& stage = engine.stage();
     DrawList list;
@@ -54,8 +54,8 @@ public:
 TEST_F(DisplayTest, AnAtlasGivesClipsInNameOrderAndNamesWhatItLacks)
 {
     EXPECT_THAT(atlas.frames("run_"), ElementsAre(atlas.find("run_01"), atlas.find("run_02")));
-    EXPECT_THAT(assetErrorOf([this] { atlas.frame("run"); }), HasSubstr(R"("sheet" has no picture "run")"));
-    EXPECT_THAT(assetErrorOf([this] { atlas.frames("walk"); }), HasSubstr("walk"));
+    EXPECT_EQ(assetErrorOf([this] { atlas.frame("run"); }), R"(sheet.xml: there is no picture "run")");
+    EXPECT_EQ(assetErrorOf([this] { atlas.frames("walk"); }), R"(sheet.xml: there is no clip "walk")");
     EXPECT_THAT(assetErrorOf([this] { TextureAtlas("small", blankTexture(device, 59), *xmlOf(FRAME_LIST)); }),
                 HasSubstr(R"("trimmed" lies outside)"));
 }
@@ -134,7 +134,7 @@ TEST_F(DisplayTest, AChildMovesBetweenParentsAndMayOutliveThem)
 
 TEST_F(DisplayTest, TextIsKernedWrappedAlignedAndScaled)
 {
-    BitmapFont::registerFont(std::make_unique<BitmapFont>(blankTexture(device, 16), *xmlOf(FONT)));
+    BitmapFont::registerFont(std::make_unique<BitmapFont>(blankTexture(device, 16), *xmlOf(FONT)), "test.fnt");
     struct Case
     {
         TextStyle style;

@@ -72,16 +72,32 @@ TEST_F(ExecutableTest, NoDisplayIsAnError)
 
 TEST_F(ExecutableTest, ADamagedAssetIsOneErrorAndLeavesTheSaveAlone)
 {
-    fs::copy(PLINKETT_ASSETS, folder / "assets", fs::copy_options::recursive);
-    fs::resize_file(folder / "assets/sprites/heroSheet.png", 1000);
+    struct Case
+    {
+        const char* file;
+        std::uintmax_t size;
+        const char* error;
+    };
+    const Case cases[]{
+        {"sprites/heroSheet.png", 1000, "sprites/heroSheet.png: "},
+        // Sparse, so it takes no room on the disk; it must not be read into memory either.
+        {"sprites/spriteSheet.png", std::uintmax_t{100} << 30,
+         "sprites/spriteSheet.png: the file is 107374182400 bytes"},
+    };
     fs::copy(std::exchange(executable, folder / "game"), folder / "game");
-    writeSave(R"({"stars": 7})");
-    launch();
+    for (const auto& [file, size, error] : cases) {
+        SCOPED_TRACE(file);
+        fs::remove_all(folder / "assets");
+        fs::copy(PLINKETT_ASSETS, folder / "assets", fs::copy_options::recursive);
+        fs::resize_file(folder / "assets" / file, size);
+        writeSave(R"({"stars": 7})");
+        launch();
 
-    desktop.close(waitForWindow("Plinkett cannot go on"));
-    EXPECT_EQ(waitForExit(), 1);
-    EXPECT_THAT(lines("error: "), ElementsAre(HasSubstr("sprites/heroSheet.png: ")));
-    EXPECT_EQ(folder.read(SAVE_FILE), R"({"stars": 7})");
+        desktop.close(waitForWindow("Plinkett cannot go on"));
+        EXPECT_EQ(waitForExit(), 1);
+        EXPECT_THAT(lines("error: "), ElementsAre(StartsWith("error: " + std::string(error))));
+        EXPECT_EQ(folder.read(SAVE_FILE), R"({"stars": 7})");
+    }
 }
 
 } // namespace

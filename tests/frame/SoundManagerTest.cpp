@@ -61,5 +61,17 @@ TEST_F(SoundManagerTest, AtTheEndOfARoundAnEffectKeepsItsFadeAndMusicForgetsIt)
     EXPECT_DOUBLE_EQ(gainOfOnlyChannel(), 0.2);
 }
 
+TEST_F(SoundManagerTest, PlayingALoopingEffectOnceLeavesTheLoopWithinReach)
+{
+    Audio& car = SoundManager::getSound("car");
+    car.loop();
+    car.play();
+    EXPECT_EQ(game.mixer.playing().size(), 2U) << "the loop goes on under the single play";
+    SoundManager::stopAll();
+    game.mixer.skip(600);
+    game.step();
+    EXPECT_THAT(game.mixer.playing(), IsEmpty());
+}
+
 } // namespace
 } // namespace plinkett

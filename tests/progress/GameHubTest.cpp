@@ -55,7 +55,8 @@ TEST_F(GameHubTest, AchievementsWaitAcrossARestartForASignIn)
 TEST_F(GameHubTest, ANewAchievementTakesThePendingOnesAlongAndNoneGoesTwice)
 {
     game.playGames.isSignedIn = true;
-    startBlank({{"pendingAchievements", Texts{"pkt_ach_allergic"}}});
+    // Repeated as only an edited save can hold it.
+    startBlank({{"pendingAchievements", Texts{"pkt_ach_allergic", "pkt_ach_allergic"}}});
     complete(Objective::POCKET_CHANGE);
     GameHub::pendingAchievements = {"pkt_ach_bronzemedalist"};
     complete(Objective::BRONZE_MEDALIST);

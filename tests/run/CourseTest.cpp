@@ -4,6 +4,7 @@
 #include "progress/UpgradeLevels.h"
 #include "run/RunTest.h"
 #include "run/course/PowerupSpawns.h"
+#include "support/AssetTexts.h"
 
 #include <set>
 
@@ -253,18 +254,29 @@ TEST_F(CourseTest, ARetryCancelsGrowthAndPutsEveryBuildingBack)
 
 TEST_F(CourseTest, AMapThatCannotBeUsedIsNamedAndTheSaveStaysUntouched)
 {
-    const std::map<std::string, std::string> causes{
-        {mapWith(building("buildingCastle", 0, 10, 10)), "buildingCastle"},
-        {"<map width='1' height='1' tilewidth='1' tileheight='1'><layer><data encoding='base64'/></layer></map>",
-         "Väärä map format!"},
-        {"<map width='17' height='10' tilewidth='64' tileheight='64'/>", "1088 pixels wide"},
+    const std::string narrow = "<map width='17' height='10' tilewidth='64' tileheight='64'/>";
+    struct Case
+    {
+        const char* replaced;
+        std::string map;
+        const char* error;
     };
-    for (const auto& [map, cause] : causes) {
-        game.assets.replace("maps/levels/level_14.tmx", map);
+    const Case cases[]{
+        {"maps/levels/level_14.tmx", mapWith(building("buildingCastle", 0, 10, 10)),
+         R"(sprites/spriteSheet.xml: there is no picture "buildingCastle")"},
+        {"maps/levels/level_14.tmx",
+         "<map width='1' height='1' tilewidth='1' tileheight='1'><layer><data encoding='base64'/></layer></map>",
+         "maps/levels/level_14.tmx: Väärä map format!"},
+        {"maps/levels/level_14.tmx", narrow, "maps/levels/level_14.tmx: the map is 1088 pixels wide"},
+        // The first map of the course is measured like any other.
+        {"maps/levels/level_1.tmx", narrow, "maps/levels/level_1.tmx: the map is 1088 pixels wide"},
+    };
+    for (const auto& [replaced, map, error] : cases) {
+        game.assets.overrides.clear();
+        game.assets.replace(replaced, map);
         game.start(afterTutorial());
         const Subscription flushes = game.store.flushes.listen([](const SaveData&) { ADD_FAILURE() << "saved"; });
-        EXPECT_THAT([this] { startRun(game); },
-                    testing::ThrowsMessage<AssetError>(testing::AllOf(HasSubstr("level_14.tmx"), HasSubstr(cause))));
+        EXPECT_THAT(assetErrorOf([this] { startRun(game); }), StartsWith(error));
     }
 }
 

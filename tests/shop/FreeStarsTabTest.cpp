@@ -145,6 +145,8 @@ TEST_F(FreeStarsTabTest, TwoPendingConnectionsPayOnceWhereverThePlayerIsByThen)
 
         EXPECT_EQ(GameProgress::stars, 500U);
         EXPECT_TRUE(GameProgress::hasConnectedToFacebook);
+        EXPECT_EQ(game.saved("stars"), 500) << "a kill now loses nothing";
+        EXPECT_EQ(game.saved("hasConnectedToFacebook"), true);
         if (way == "buttonShopExit") {
             EXPECT_EQ(game.window(), "");
         } else {

@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 
 namespace plinkett {
@@ -32,6 +35,32 @@ bool isAbsent(const fs::path& a_file)
     return fs::symlink_status(a_file, ignored).type() == fs::file_type::not_found;
 }
 
+/// The parser gives up on the whole text at a number too large for a double, so such a number is made a null, which
+/// reads as a value of no known kind, like any other that is out of range.
+std::string withOverflowingNumbersAsNull(const std::string& a_text)
+{
+    std::string kept;
+    kept.reserve(a_text.size());
+    for (std::size_t start = 0; start < a_text.size();) {
+        std::size_t end = start + 1;
+        if (a_text[start] == '"') {
+            while (end < a_text.size() && a_text[end] != '"') {
+                end += a_text[end] == '\\' ? 2 : 1;
+            }
+            end = std::min(end + 1, a_text.size());
+        } else if (a_text[start] == '-' || std::isdigit(static_cast<unsigned char>(a_text[start])) != 0) {
+            end = std::min(a_text.find_first_not_of("0123456789+-.eE", start), a_text.size());
+            if (std::isinf(std::strtod(a_text.substr(start, end - start).c_str(), nullptr))) {
+                kept += "null";
+                start = end;
+            }
+        }
+        kept.append(a_text, start, end - start);
+        start = end;
+    }
+    return kept;
+}
+
 std::optional<Json> readObject(const fs::path& a_file)
 {
     std::error_code error;
@@ -40,7 +69,7 @@ std::optional<Json> readObject(const fs::path& a_file)
     }
     std::ostringstream text;
     text << std::ifstream(a_file, std::ios::binary).rdbuf();
-    Json values = Json::parse(text.str(), nullptr, false);
+    Json values = Json::parse(withOverflowingNumbersAsNull(text.str()), nullptr, false);
     if (!values.is_object() || isNestedDeeperThan(values, MAX_DEPTH)) {
         return std::nullopt;
     }

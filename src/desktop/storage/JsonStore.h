@@ -9,7 +9,8 @@
 
 namespace plinkett {
 
-/// A store in a file of one flat JSON object. Keys that nobody sets are written back as they were read.
+/// A store in a file of one flat JSON object. Keys that nobody sets are written back as they were read, but for a
+/// number too large for a double, which reads as absent and is written back as null.
 /// A file that cannot be read is kept under another name, and the store starts empty.
 class JsonStore : public Store
 {

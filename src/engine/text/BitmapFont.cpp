@@ -12,6 +12,8 @@ namespace {
 struct FontRegistry
 {
     std::map<std::string, std::unique_ptr<BitmapFont>, std::less<>> byFace;
+    /// A face that none declares may have been renamed in any of them.
+    std::string descriptionPaths;
 };
 
 int characterAttribute(pugi::xml_node a_element, const char* a_name)
@@ -47,18 +49,20 @@ BitmapFont::BitmapFont(std::unique_ptr<Texture> a_texture, const XmlDocument& a_
     }
 }
 
-void BitmapFont::registerFont(std::unique_ptr<BitmapFont> a_font)
+void BitmapFont::registerFont(std::unique_ptr<BitmapFont> a_font, std::string_view a_descriptionPath)
 {
+    FontRegistry& registry = AppScope::get<FontRegistry>();
     const std::string face = a_font->_face;
-    AppScope::get<FontRegistry>().byFace.try_emplace(face, std::move(a_font));
+    registry.byFace.try_emplace(face, std::move(a_font));
+    registry.descriptionPaths += (registry.descriptionPaths.empty() ? "" : ", ") + std::string(a_descriptionPath);
 }
 
 const BitmapFont& BitmapFont::byFace(std::string_view a_face)
 {
-    const auto& fonts = AppScope::get<FontRegistry>().byFace;
-    const auto font = fonts.find(a_face);
-    if (font == fonts.end()) {
-        throw AssetError("no font declares the face \"" + std::string(a_face) + "\"");
+    const FontRegistry& registry = AppScope::get<FontRegistry>();
+    const auto font = registry.byFace.find(a_face);
+    if (font == registry.byFace.end()) {
+        throw AssetError(registry.descriptionPaths, "no font declares the face \"" + std::string(a_face) + "\"");
     }
     return *font->second;
 }

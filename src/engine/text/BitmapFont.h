@@ -25,8 +25,8 @@ public:
     BitmapFont(std::unique_ptr<Texture> a_texture, const XmlDocument& a_description);
 
     /// Makes the font known under its face name until the application ends.
-    static void registerFont(std::unique_ptr<BitmapFont> a_font);
-    /// Throws `AssetError` for a face that no font has declared.
+    static void registerFont(std::unique_ptr<BitmapFont> a_font, std::string_view a_descriptionPath);
+    /// Throws `AssetError` for a face that no font has declared, naming every description read.
     static const BitmapFont& byFace(std::string_view a_face);
 
     double size() const { return _size; }

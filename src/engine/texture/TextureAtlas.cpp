@@ -6,8 +6,9 @@
 
 namespace plinkett {
 
-TextureAtlas::TextureAtlas(std::string a_name, std::unique_ptr<Texture> a_texture, const XmlDocument& a_frameList)
-    : _name(std::move(a_name)), _texture(std::move(a_texture))
+TextureAtlas::TextureAtlas(std::string a_frameListPath, std::unique_ptr<Texture> a_texture,
+                           const XmlDocument& a_frameList)
+    : _frameListPath(std::move(a_frameListPath)), _texture(std::move(a_texture))
 {
     for (const pugi::xml_node element : requiredChild(a_frameList, "TextureAtlas").children("SubTexture")) {
         const Rect region = readRegion(element, *_texture);
@@ -35,7 +36,7 @@ const SubTexture& TextureAtlas::frame(std::string_view a_name) const
 {
     const SubTexture* found = find(a_name);
     if (found == nullptr) {
-        throw AssetError("the atlas \"" + _name + "\" has no picture \"" + std::string(a_name) + "\"");
+        throw AssetError(_frameListPath, "there is no picture \"" + std::string(a_name) + "\"");
     }
     return *found;
 }
@@ -47,7 +48,7 @@ FrameList TextureAtlas::frames(std::string_view a_prefix) const
         found.push_back(&*frame);
     }
     if (found.empty()) {
-        throw AssetError("the atlas \"" + _name + "\" has no clip \"" + std::string(a_prefix) + "\"");
+        throw AssetError(_frameListPath, "there is no clip \"" + std::string(a_prefix) + "\"");
     }
     return found;
 }

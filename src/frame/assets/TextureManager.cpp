@@ -46,7 +46,7 @@ void buildFromPair(const std::string& a_tag, Builder a_build)
 {
     std::unique_ptr<Texture> texture = takeTexture(a_tag);
     const LoadedFile description = takeFile(a_tag + "Xml");
-    readingAsset(description.path, [&] { a_build(std::move(texture), *description.xml()); });
+    readingAsset(description.path, [&] { a_build(std::move(texture), description); });
 }
 
 } // namespace
@@ -54,16 +54,18 @@ void buildFromPair(const std::string& a_tag, Builder a_build)
 void TextureManager::addTexture(const std::string& a_name)
 {
     if (getSheet(a_name) == nullptr) {
-        buildFromPair(a_name, [&a_name](std::unique_ptr<Texture> a_texture, const XmlDocument& a_frameList) {
-            AppScope::get<Atlases>().sheets.try_emplace(a_name, a_name, std::move(a_texture), a_frameList);
+        buildFromPair(a_name, [&a_name](std::unique_ptr<Texture> a_texture, const LoadedFile& a_frameList) {
+            AppScope::get<Atlases>().sheets.try_emplace(a_name, a_frameList.path, std::move(a_texture),
+                                                        *a_frameList.xml());
         });
     }
 }
 
 void TextureManager::addFont(const std::string& a_name)
 {
-    buildFromPair(a_name, [](std::unique_ptr<Texture> a_texture, const XmlDocument& a_description) {
-        BitmapFont::registerFont(std::make_unique<BitmapFont>(std::move(a_texture), a_description));
+    buildFromPair(a_name, [](std::unique_ptr<Texture> a_texture, const LoadedFile& a_description) {
+        BitmapFont::registerFont(std::make_unique<BitmapFont>(std::move(a_texture), *a_description.xml()),
+                                 a_description.path);
     });
 }
 

@@ -12,6 +12,11 @@ Audio::Audio(Mixer& a_mixer, std::string a_name, std::shared_ptr<const Sound> a_
 
 void Audio::play()
 {
+    // A loop never ends by itself, so the handle kept is the loop's, and this play ends by itself.
+    if (_doLoop && isPlaying()) {
+        _mixer.play(_sound, {_name, _startVolume * _volume, false});
+        return;
+    }
     startChannel(false);
 }
 

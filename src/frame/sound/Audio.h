@@ -7,7 +7,8 @@
 
 namespace plinkett {
 
-/// One sound effect. It may sound on several channels at once, but keeps hold of the latest only.
+/// One sound effect. It may sound on several channels at once, but keeps hold of only one: the latest, or the loop
+/// while it loops.
 class Audio
 {
 public:

@@ -4,6 +4,7 @@
 #include "frame/GameHelper.h"
 #include "frame/assets/Resources.h"
 #include "levelEditor/TMXparser.h"
+#include "run/Street.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,13 +60,10 @@ Room& Course::createMap(const std::string& a_name)
         const LoadedFile& file = *Resources::getFile(a_name);
         readingAsset(file.path, [&] {
             const TilemapDef map = TMXparser::parseMap(*file.xml());
-            // Rooms are laid side by side at the first map's width, so one of another width would overlap its
-            // neighbours or leave a hole.
-            if (_roomWidth == 0) {
-                _roomWidth = map.pixelWidth();
-            } else if (map.pixelWidth() != _roomWidth) {
+            // Rooms are laid side by side, so one of another width would overlap its neighbours or leave a hole.
+            if (map.pixelWidth() != ROOM_WIDTH) {
                 throw AssetError("the map is " + std::to_string(std::lround(map.pixelWidth())) +
-                                 " pixels wide, and the rooms " + std::to_string(std::lround(_roomWidth)));
+                                 " pixels wide, and the rooms " + std::to_string(std::lround(ROOM_WIDTH)));
             }
             if (a_name != STAR_ROOM) {
                 contents = RoomContents::fromMap(map, _runClock);

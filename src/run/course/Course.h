@@ -18,8 +18,6 @@ public:
            Clock& a_sceneClock);
 
     const std::vector<Room*>& allRooms() const { return _allRooms; }
-    /// That of the first map.
-    double roomWidth() const { return _roomWidth; }
     /// Only on a course with star rooms.
     StarField& starField() { return _starField.value(); }
     bool beginsStarField(const Room& a_room) const { return &a_room == _emptyRoom; }
@@ -41,7 +39,6 @@ private:
     Room* _emptyRoom = nullptr;
     Room* _starRoom = nullptr;
     std::optional<StarField> _starField;
-    double _roomWidth = 0;
 };
 
 } // namespace plinkett

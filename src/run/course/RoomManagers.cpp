@@ -1,6 +1,7 @@
 #include "run/course/RoomManagers.h"
 
 #include "frame/GameSettings.h"
+#include "run/Street.h"
 
 #include <cmath>
 
@@ -25,7 +26,7 @@ void MissionRoomManager::update(Point a_heroPosition, double a_worldLayerX)
         return;
     }
     const double loopLength = static_cast<double>(_course.allRooms().size()) - _loopStart;
-    const double slot = std::floor(rightEdge / _course.roomWidth()) - loopLength * _currRound;
+    const double slot = std::floor(rightEdge / ROOM_WIDTH) - loopLength * _currRound;
     if (slot != _currRoomId && _currRound < _rounds) {
         enter(slot);
     }
@@ -62,7 +63,7 @@ void MissionRoomManager::enter(double a_slot)
     }
     _currRoomId = hasPassEnded ? _loopStart : static_cast<int>(a_slot);
     Room* room = _course.allRooms().at(_currRoomId);
-    showRoom(*room, placeOf(_currRoomId) * _course.roomWidth());
+    showRoom(*room, placeOf(_currRoomId) * ROOM_WIDTH);
     _rooms.push_back(room);
     ++_currLevel;
 }

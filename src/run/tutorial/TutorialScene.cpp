@@ -3,6 +3,7 @@
 #include "frame/GameHelper.h"
 #include "frame/scenes/Screens.h"
 #include "progress/GameProgress.h"
+#include "run/Street.h"
 
 namespace plinkett {
 
@@ -117,7 +118,7 @@ bool TutorialScene::checkFreeze()
     // with the runner at x 10584). Counted within the pass, a runner who retries from there on would seem to
     // stand before the first tower and start over with all four prompts; this way he goes back to x 200, with only
     // the last prompt to come.
-    _lastHeroRoom = static_cast<int>(_hero->x() / _course->roomWidth());
+    _lastHeroRoom = static_cast<int>(_hero->x() / ROOM_WIDTH);
     const Prompt& prompt = PROMPTS[_freezeCount];
     if (_hero->x() < prompt.x) {
         if (_doShowTextTryYourself && isPracticeStretch(_hero->x())) {
@@ -196,7 +197,7 @@ void TutorialScene::resetTutorial()
         _freezeCount = HOLD_PROMPT;
     }
     const int emptiedRoom = isAtTowers ? 2 : 0;
-    const double offset = emptiedRoom * _course->roomWidth();
+    const double offset = emptiedRoom * ROOM_WIDTH;
     _roomManager->reset(emptiedRoom);
     _hero->setX(offset + CHECKPOINT_X);
     worldLayer().setX(-offset);
