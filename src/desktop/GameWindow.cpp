@@ -2,6 +2,7 @@
 
 #include "frame/GameSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -22,12 +23,21 @@ Made* orThrow(Made* a_made)
     return a_made;
 }
 
+SDL_Window* openWindow()
+{
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        usable = {};
+    }
+    const SDL_Rect area = GameWindow::openingArea(usable);
+    return orThrow(SDL_CreateWindow(GameWindow::TITLE, area.x, area.y, area.w, area.h,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+}
+
 } // namespace
 
 GameWindow::GameWindow()
-    : _window(orThrow(SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN)),
-              SDL_DestroyWindow),
+    : _window(openWindow(), SDL_DestroyWindow),
       _renderer(orThrow(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC)), SDL_DestroyRenderer),
       _graphics(*_renderer)
 {
@@ -35,6 +45,20 @@ GameWindow::GameWindow()
     // Not before now, because SDL may make the window anew to suit the renderer.
     SDL_ShowWindow(_window.get());
     measure();
+}
+
+SDL_Rect GameWindow::openingArea(const SDL_Rect& a_usable)
+{
+    if (a_usable.w <= 0 || a_usable.h <= 0) {
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT};
+    }
+    int width = std::min(WIDTH, a_usable.w);
+    int height = width * HEIGHT / WIDTH;
+    if (height > a_usable.h) {
+        height = a_usable.h;
+        width = height * WIDTH / HEIGHT;
+    }
+    return {a_usable.x + (a_usable.w - width) / 2, a_usable.y + (a_usable.h - height) / 2, width, height};
 }
 
 SDL_Rect GameWindow::screenArea(int a_width, int a_height)

@@ -13,6 +13,10 @@ public:
 
     GameWindow();
 
+    /// Where the window opens in a display's usable area: at the stage's size where that fits, else as large as the
+    /// stage's shape fits, centred. An area that is not known gives the stage's size, centred on the display.
+    static SDL_Rect openingArea(const SDL_Rect& a_usable);
+
     /// The part of a window that is offered as the screen. The game expects a phone's shapes: never upright, and
     /// 1136 wide only when 640 high. Any other window offers a centred part of itself in the shape of the stage.
     static SDL_Rect screenArea(int a_width, int a_height);

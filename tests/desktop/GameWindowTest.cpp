@@ -36,6 +36,32 @@ TEST_F(GameWindowTest, AWindowOfAnyShapeShowsTheWholeStageCentred)
     }
 }
 
+TEST_F(GameWindowTest, OpensAtTheStagesSizeOrAsLargeAsItsShapeFitsTheUsableArea)
+{
+    struct Case
+    {
+        std::string_view display;
+        SDL_Rect usable;
+        SDL_Rect window;
+    };
+    constexpr int CENTRED = SDL_WINDOWPOS_CENTERED;
+    const std::array<Case, 7> cases{{
+        {"large", {0, 0, 1920, 1080}, {392, 220, 1136, 640}},
+        {"just large enough", {0, 0, 1136, 640}, {0, 0, 1136, 640}},
+        {"too narrow", {0, 0, 1024, 768}, {0, 96, 1024, 576}},
+        {"too narrow, under a panel", {0, 27, 1024, 741}, {0, 109, 1024, 576}},
+        {"too low, beside another", {1920, 0, 1280, 600}, {2027, 0, 1065, 600}},
+        {"of the stage's shape", {0, 0, 800, 450}, {0, 0, 800, 450}},
+        {"unknown", {0, 0, 0, 0}, {CENTRED, CENTRED, 1136, 640}},
+    }};
+    for (const Case& each : cases) {
+        const SDL_Rect area = GameWindow::openingArea(each.usable);
+        EXPECT_THAT((std::array{area.x, area.y, area.w, area.h}),
+                    ElementsAre(each.window.x, each.window.y, each.window.w, each.window.h))
+            << each.display;
+    }
+}
+
 } // namespace
 
 } // namespace plinkett

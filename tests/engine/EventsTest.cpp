@@ -7,6 +7,7 @@ namespace {
 
 using enum TouchPhase;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 std::vector<TouchPhase> nextPhases(TouchInput& a_input, int a_frames)
 {
@@ -18,18 +19,82 @@ std::vector<TouchPhase> nextPhases(TouchInput& a_input, int a_frames)
     return phases;
 }
 
-TEST(TouchTest, ShowsOnePhaseAFrameHoweverFastTheEventsCome)
+TEST(TouchTest, ShowsOnePhaseAFrameAndNeverFallsBehind)
+{
+    struct Case
+    {
+        std::string_view what;
+        std::function<void(TouchInput&)> events;
+        std::vector<TouchPhase> phases;
+        Point end;
+    };
+    const std::array<Case, 5> cases{{
+        {"a click shorter than a frame",
+         [](TouchInput& a_input) {
+             a_input.move({9, 9});
+             a_input.press({1, 1});
+             a_input.release({1, 1});
+         },
+         {Began, Ended, Ended},
+         {1, 1}},
+        {"a drag shorter than a frame, whose moves make one",
+         [](TouchInput& a_input) {
+             a_input.press({1, 1});
+             a_input.move({3, 3});
+             a_input.move({4, 4});
+             a_input.release({5, 5});
+         },
+         {Began, Moved, Ended},
+         {5, 5}},
+        {"a burst of clicks, which collapses into the last",
+         [](TouchInput& a_input) {
+             for (int click = 0; click < 500; ++click) {
+                 a_input.press({1, 1});
+                 a_input.release({1, 1});
+             }
+             a_input.press({2, 2});
+             a_input.release({2, 2});
+         },
+         {Began, Ended, Ended},
+         {2, 2}},
+        {"a click that comes before the release of the one before is shown",
+         [](TouchInput& a_input) {
+             a_input.press({1, 1});
+             a_input.advance();
+             a_input.release({1, 1});
+             a_input.press({2, 2});
+             a_input.release({2, 2});
+         },
+         {Began, Ended, Ended},
+         {2, 2}},
+        {"a press that comes then, and is held",
+         [](TouchInput& a_input) {
+             a_input.press({1, 1});
+             a_input.advance();
+             a_input.release({1, 1});
+             a_input.press({2, 2});
+         },
+         {Began, Stationary, Stationary},
+         {2, 2}},
+    }};
+    for (const Case& each : cases) {
+        TouchInput input;
+        each.events(input);
+        EXPECT_THAT(nextPhases(input, 3), ElementsAreArray(each.phases)) << each.what;
+        EXPECT_EQ(input.touch().position, each.end) << each.what;
+    }
+}
+
+TEST(TouchTest, AMoveGivesWhereTheFingerWasInTheFrameBefore)
 {
     TouchInput input;
-    input.move({9, 9});
     input.press({1, 1});
-    input.release({1, 1});
-    input.press({2, 2});
+    input.advance();
+    input.move({2, 2});
     input.move({3, 3});
-    input.move({4, 4});
-    EXPECT_THAT(nextPhases(input, 5), ElementsAre(Began, Ended, Began, Moved, Stationary));
-    EXPECT_EQ(input.touch().position, (Point{4, 4}));
-    EXPECT_EQ(input.touch().previousPosition, (Point{2, 2}));
+    input.advance();
+    EXPECT_EQ(input.touch().position, (Point{3, 3}));
+    EXPECT_EQ(input.touch().previousPosition, (Point{1, 1}));
 }
 
 TEST(TouchTest, ACancelledTouchNeverEnds)
@@ -44,6 +109,53 @@ TEST(TouchTest, ACancelledTouchNeverEnds)
     input.press({});
     input.cancel();
     EXPECT_FALSE(input.advance());
+}
+
+TEST(TouchTest, ANewScreenSeesNoTouchMadeBeforeItButAFingerHeldFromBefore)
+{
+    struct Case
+    {
+        std::string_view what;
+        std::function<void(TouchInput&)> before;
+        std::function<void(TouchInput&)> after;
+        std::vector<TouchPhase> phases;
+    };
+    const std::array<Case, 4> cases{{
+        {"a waiting click is forgotten",
+         [](TouchInput& a_input) {
+             a_input.press({});
+             a_input.release({});
+         },
+         [](TouchInput&) {},
+         {Cancelled, Cancelled}},
+        {"a release that waits ends the touch with nothing pressed",
+         [](TouchInput& a_input) {
+             a_input.press({});
+             a_input.advance();
+             a_input.release({});
+         },
+         [](TouchInput&) {},
+         {Cancelled, Cancelled}},
+        {"a waiting press is forgotten, and so is its release",
+         [](TouchInput& a_input) { a_input.press({}); },
+         [](TouchInput& a_input) { a_input.release({}); },
+         {Cancelled, Cancelled}},
+        {"a finger held from before moves and lifts",
+         [](TouchInput& a_input) {
+             a_input.press({});
+             a_input.advance();
+             a_input.move({1, 1});
+         },
+         [](TouchInput& a_input) { a_input.release({}); },
+         {Moved, Ended}},
+    }};
+    for (const Case& each : cases) {
+        TouchInput input;
+        each.before(input);
+        input.dropWaiting();
+        each.after(input);
+        EXPECT_THAT(nextPhases(input, 2), ElementsAreArray(each.phases)) << each.what;
+    }
 }
 
 TEST(SignalTest, ListenersRunInOrderAndMayChangeTheListOrDestroyIt)

@@ -1,5 +1,7 @@
 #include "engine/display/Quad.h"
 #include "frame/buttons/ButtonRow.h"
+#include "frame/windows/Window.h"
+#include "frame/windows/WindowManager.h"
 #include "support/BlankSceneTest.h"
 
 namespace plinkett {
@@ -8,6 +10,18 @@ namespace {
 constexpr Point LEFT{50, 50};
 constexpr Point RIGHT{150, 50};
 constexpr Point NOWHERE{500, 500};
+
+/// A window with nothing in it, whose buttons answer as soon as it opens.
+class BlankWindow : public Window
+{
+public:
+    BlankWindow() : Window("BlankWindow") {}
+
+    void update() override {}
+
+private:
+    void onClosed() override {}
+};
 
 class ButtonsTest : public BlankSceneTest
 {
@@ -121,6 +135,69 @@ TEST_F(ButtonsTest, ARowAnswersOnlyBetweenItsTwoSlides)
     EXPECT_EQ(game.button("buttonBack"), nullptr);
     EXPECT_EQ(game.stepUntil([&hasLeft] { return hasLeft; }), 15);
     EXPECT_THAT(game.sounds(), ElementsAre("show", "hide"));
+}
+
+TEST_F(ButtonsTest, ClicksMadeBeforeAScreenCameNeverReachIt)
+{
+    using Change = std::function<void()>;
+    /// Puts up the screen before, with a button on the spot, and gives how the screen after comes.
+    using Screens = std::function<Change(Container & a_scene)>;
+    const auto nextScene = [this] {
+        auto next = std::make_shared<BlankScene>("next");
+        addButton(*next, LEFT, "after");
+        return next;
+    };
+    const std::map<std::string, Screens> changes{
+        {"a scene replaced",
+         [&](Container&) { return [next = nextScene()] { SceneManager::instance().replaceScene(next); }; }},
+        {"a scene pushed",
+         [&](Container&) { return [next = nextScene()] { SceneManager::instance().pushScene(next, false); }; }},
+        {"a scene popped",
+         [&](Container& a_scene) {
+             addButton(a_scene, LEFT, "after");
+             SceneManager::instance().pushScene(std::make_shared<BlankScene>("cover"), false);
+             addButton(*SceneManager::instance().currentScene(), LEFT, "before");
+             return [] {
+                 ButtonManager::removeAllButtonsFrom(*SceneManager::instance().currentScene());
+                 SceneManager::instance().popScene();
+             };
+         }},
+        {"a window opened",
+         [this](Container&) {
+             return [this] {
+                 addButton(*WindowManager::instance().addWindow(std::make_shared<BlankWindow>()), LEFT, "after");
+             };
+         }},
+        {"a window closed",
+         [this](Container& a_scene) {
+             addButton(a_scene, LEFT, "after");
+             addButton(*WindowManager::instance().addWindow(std::make_shared<BlankWindow>()), LEFT, "before");
+             return [] {
+                 WindowManager::instance().window()->exit();
+                 WindowManager::instance().finishWindow();
+             };
+         }},
+    };
+    const auto clickFiveTimes = [this] {
+        for (int click = 0; click < 5; ++click) {
+            game.press(LEFT).release();
+        }
+    };
+    for (const auto& [way, screens] : changes) {
+        released.clear();
+        const Change change = screens(startBlank());
+        for (int frame = 0; frame < 10; ++frame) {
+            clickFiveTimes();
+            game.step();
+        }
+        clickFiveTimes();
+        change();
+        game.step(3);
+        EXPECT_THAT(released, IsEmpty()) << way << ": nothing, since a burst that goes on is one long press";
+
+        game.tap(LEFT);
+        EXPECT_THAT(released, ElementsAre("after")) << way;
+    }
 }
 
 } // namespace

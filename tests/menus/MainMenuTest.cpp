@@ -103,6 +103,23 @@ TEST_F(MainMenuTest, TheLastSocialRewardIsAnnouncedByItsObjectiveAlone)
     EXPECT_EQ(game.saved("stars"), 500 + 200);
 }
 
+TEST_F(MainMenuTest, AfterABurstOfClicksOnTheSkyPlayStillAnswersInTwoFrames)
+{
+    constexpr Point SKY{100, 200};
+    // 500 clicks a millisecond apart, between the frames of half a second.
+    game.start(afterTutorial()).waitForButton("buttonPlay");
+    for (int click = 1; click <= 500; ++click) {
+        game.press(SKY).release();
+        if (click % 16 == 0) {
+            game.step();
+        }
+    }
+    game.press(game.button("buttonPlay")->hitArea.center()).release();
+    const int frames = game.stepUntil([this] { return !game.events().empty(); });
+    EXPECT_EQ(frames, 2);
+    EXPECT_THAT(game.events(), ElementsAre("Play button menu clicked"));
+}
+
 } // namespace
 
 } // namespace plinkett

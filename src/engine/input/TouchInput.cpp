@@ -2,34 +2,21 @@
 
 namespace plinkett {
 
-namespace {
-
-constexpr std::size_t USUAL_EVENTS = 16;
-
-} // namespace
-
-TouchInput::TouchInput()
-{
-    _waiting.reserve(USUAL_EVENTS);
-}
-
 void TouchInput::press(Point a_position)
 {
     if (!_isPointerDown) {
         _isPointerDown = true;
-        _waiting.push_back({TouchPhase::Began, a_position});
+        // Whatever of an earlier touch has not been shown would keep this one waiting.
+        _waitingMove.reset();
+        _waitingEnd.reset();
+        _waitingBegin = a_position;
     }
 }
 
 void TouchInput::move(Point a_position)
 {
-    if (!_isPointerDown) {
-        return;
-    }
-    if (!_waiting.empty() && _waiting.back().phase == TouchPhase::Moved) {
-        _waiting.back().position = a_position;
-    } else {
-        _waiting.push_back({TouchPhase::Moved, a_position});
+    if (_isPointerDown) {
+        _waitingMove = a_position;
     }
 }
 
@@ -37,30 +24,46 @@ void TouchInput::release(Point a_position)
 {
     if (_isPointerDown) {
         _isPointerDown = false;
-        _waiting.push_back({TouchPhase::Ended, a_position});
+        _waitingEnd = {TouchPhase::Ended, a_position};
     }
 }
 
 void TouchInput::cancel()
 {
     _isPointerDown = false;
-    _waiting.clear();
+    _waitingBegin.reset();
+    _waitingMove.reset();
+    _waitingEnd.reset();
     if (_touch.isDown()) {
-        _waiting.push_back({TouchPhase::Cancelled, _touch.position});
+        _waitingEnd = {TouchPhase::Cancelled, _touch.position};
+    }
+}
+
+void TouchInput::dropWaiting()
+{
+    const bool isHeldFromBefore = _isPointerDown && _touch.isDown() && !_waitingBegin;
+    if (!isHeldFromBefore) {
+        cancel();
     }
 }
 
 bool TouchInput::advance()
 {
-    if (_waiting.empty()) {
+    if (_waitingBegin) {
+        _touch = {TouchPhase::Began, *_waitingBegin, *_waitingBegin};
+        _waitingBegin.reset();
+    } else if (_waitingMove) {
+        _touch = {TouchPhase::Moved, *_waitingMove, _touch.position};
+        _waitingMove.reset();
+    } else if (_waitingEnd) {
+        _touch = {_waitingEnd->phase, _waitingEnd->position, _touch.position};
+        _waitingEnd.reset();
+    } else {
         if (_touch.isDown()) {
             _touch.phase = TouchPhase::Stationary;
         }
         return false;
     }
-    const Event event = _waiting.front();
-    _waiting.erase(_waiting.begin());
-    _touch = {event.phase, event.position, event.phase == TouchPhase::Began ? event.position : _touch.position};
     return true;
 }
 

@@ -11,6 +11,12 @@ namespace {
 
 constexpr double FADE_SECONDS = 0.3;
 
+/// Clicks that are still waiting were made on the screen before, and are not for the one that comes.
+void dropWaitingTouches()
+{
+    GameHelper::stageRef->touchInput().dropWaiting();
+}
+
 } // namespace
 
 SceneManager& SceneManager::instance()
@@ -23,6 +29,7 @@ void SceneManager::replaceScene(std::shared_ptr<BaseScene> a_scene)
     endCurrentScene();
     _screen->addChildAt(a_scene, 0);
     _currentScene = std::move(a_scene);
+    dropWaitingTouches();
     _currentScene->onAdd();
 }
 
@@ -39,6 +46,7 @@ void SceneManager::pushScene(std::shared_ptr<BaseScene> a_scene, bool a_doHidePr
     }
     _currentScene->setTouchable(false);
     _screenStack.push_back(std::exchange(_currentScene, _screen->addChild(std::move(a_scene))));
+    dropWaitingTouches();
     _currentScene->onAdd();
 }
 
@@ -51,6 +59,7 @@ void SceneManager::popScene()
     const std::shared_ptr<BaseScene> uncovered = _screenStack.back();
     _screenStack.pop_back();
     _currentScene = uncovered;
+    dropWaitingTouches();
     uncovered->onAdd();
     uncovered->setVisible(true);
     uncovered->setTouchable(true);
