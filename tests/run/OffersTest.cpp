@@ -95,6 +95,18 @@ TEST_F(OffersTest, AHeadstartBoughtWhileItSlidesInIsPaidOnce)
     EXPECT_EQ(GameProgress::stars, 0U);
 }
 
+TEST_F(OffersTest, AHeadstartIsSoldOnlyWhileTheStarsStillCoverIt)
+{
+    run("", {{"stars", 1000}});
+    const Point offer = game.waitForButton("buttonHeadstart").button("buttonHeadstart")->hitArea.center();
+    // The offer was made to the balance at the start; nothing may spend what is no longer there.
+    GameProgress::stars = 999;
+    game.tap(offer);
+    EXPECT_EQ(GameProgress::stars, 999U);
+    EXPECT_FALSE(hero().hasMode(PowerupType::StartBoost));
+    EXPECT_EQ(timesLogged("Headstart button clicked"), 0);
+}
+
 TEST_F(OffersTest, SaveMesDoubleInPriceLessTheUpgradeAndReviveHimWhereHeFell)
 {
     run(KIOSK, {{"savemeGems", 24}, {"savemeLevel", 2}});
