@@ -103,6 +103,25 @@ TEST_F(GameSceneTest, AMissionIsANewHighscoreWhenItReachesDayFourWhateverTheTrac
     }
 }
 
+TEST_F(GameSceneTest, AMainTrackRecordOnlyRisesAndAnEqualScoreIsNoNewHighscore)
+{
+    struct Case
+    {
+        std::int32_t score;
+        std::uint32_t coins;
+        bool isNewHighscore;
+        int highscore;
+        int bestStars;
+    };
+    for (const Case each : {Case{500, 30, false, 500, 40}, {501, 41, true, 501, 41}, {400, 10, false, 500, 40}}) {
+        game.start(afterTutorial({{"trackMain1Highscore", 500}, {"trackMain1Stars", 40}}));
+        const RunResults results = RunTally{.score = each.score, .coins = each.coins}.bank(TrackCategory::MAIN, 1, 1);
+        EXPECT_EQ(results.isNewHighscore, each.isNewHighscore) << each.score;
+        EXPECT_EQ(game.saved("trackMain1Highscore"), each.highscore) << each.score;
+        EXPECT_EQ(game.saved("trackMain1Stars"), each.bestStars) << each.coins;
+    }
+}
+
 TEST_F(GameSceneTest, TheLeaderboardsGetTheRecordsAndAPlayTimeObjectiveWaitsForTheResults)
 {
     run(KIOSK, {{"trackMain1Highscore", 900000}, {"scoreTotal", 299999}, {"minutesPlayedTotal", 599}});
