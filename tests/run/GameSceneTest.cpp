@@ -103,6 +103,28 @@ TEST_F(GameSceneTest, AMissionIsANewHighscoreWhenItReachesDayFourWhateverTheTrac
     }
 }
 
+TEST_F(GameSceneTest, AShieldOrASaveMeSpoilsTheDaysWithoutPowerups)
+{
+    run("", {{"shieldSpawnLevel", 5}});
+    take("shieldPowerupItem");
+    runTo(game, 23.5 * ROOM);
+    EXPECT_THAT(game.texts(), Contains("DAY 2"));
+    EXPECT_EQ(timesLogged("Objective completed"), 0);
+
+    // The first pass of mission 1 is in map order: these two are the last of its first day, so he is revived in time.
+    useLevels(game, "");
+    for (const char* level : {"level_18", "level_19"}) {
+        game.assets.replace("maps/levels/" + std::string(level) + ".tmx", mapWith(KIOSK));
+    }
+    game.start(afterTutorial({{"savemeGems", 1}}));
+    startRun(game, TrackCategory::MISSION, 1);
+    loseLives(game);
+    game.clearRecords().waitForButton("buttonSaveme").tap("buttonSaveme");
+    runTo(game, 23.5 * ROOM);
+    EXPECT_THAT(game.texts(), Contains("DAY 2"));
+    EXPECT_EQ(timesLogged("Objective completed"), 0);
+}
+
 TEST_F(GameSceneTest, AMainTrackRecordOnlyRisesAndAnEqualScoreIsNoNewHighscore)
 {
     struct Case
