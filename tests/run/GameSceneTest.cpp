@@ -144,6 +144,14 @@ TEST_F(GameSceneTest, AMainTrackRecordOnlyRisesAndAnEqualScoreIsNoNewHighscore)
     }
 }
 
+TEST_F(GameSceneTest, AnObjectiveReachedAgainIsNotListedForTheResultsAgain)
+{
+    game.start(afterTutorial({{"coinsTotal", 4990}, {"mission3IsDone", true}}));
+    RunTally run{.coins = 10};
+    run.bank(TrackCategory::MAIN, 1, 1);
+    EXPECT_THAT(run.missionsDone, ElementsAre("MONEY  MONEY")) << "POCKET  CHANGE was done long ago";
+}
+
 TEST_F(GameSceneTest, TheLeaderboardsGetTheRecordsAndAPlayTimeObjectiveWaitsForTheResults)
 {
     run(KIOSK, {{"trackMain1Highscore", 900000}, {"scoreTotal", 299999}, {"minutesPlayedTotal", 599}});
