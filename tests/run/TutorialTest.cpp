@@ -169,8 +169,15 @@ TEST_F(TutorialTest, AnEarlyRetryStartsOverAndOneAtTheLastPromptKeepsThePromptsP
     EXPECT_EQ(game.saved("isTutorialCompleted"), true);
 }
 
-TEST_F(TutorialTest, AQuitAfterTheLastPromptKeepsTheTutorialDone)
+TEST_F(TutorialTest, AQuitAfterTheLastPromptKeepsTheTutorialDoneAndOneAtTheShieldDoesNot)
 {
+    passLowBuildings();
+    passTowers();
+    ASSERT_EQ(nextPrompt(), SHIELD);
+    game.tap("buttonPause").tap("buttonMenu").waitForScene("MenuScene");
+    EXPECT_EQ(game.saved("isTutorialCompleted"), false);
+
+    SetUp();
     passLowBuildings();
     passTheRestToTheLastPrompt();
     game.tap("buttonPause").tap("buttonMenu").waitForScene("MenuScene");
