@@ -112,6 +112,7 @@ TEST_F(ActivationTest, TheTenthHourCompletesItsObjectiveWithABannerAndASave)
     EXPECT_EQ(game.step(24).text("textName"), "ADDICTED");
     EXPECT_EQ(game.saved("mission29IsDone"), true);
     EXPECT_EQ(game.saved("stars"), 200);
+    EXPECT_EQ(game.saved("minutesPlayedTotal"), 599) << "saved before the play time moves on";
 }
 
 TEST_F(ActivationTest, UnderThePauseOverlayTheTenthHourIsAnnouncedAtOnce)

@@ -183,11 +183,17 @@ TEST_F(ObjectivesTest, TheWindowsAnimateInFramesWhateverTimeAFrameTakes)
 
 TEST_F(ObjectivesTest, TheRewardIsCountedUpFifteenStarsAFrame)
 {
-    startBlank({{"stars", 1200}, {"savemeGems", 3}});
+    BaseScene& screen = startBlank({{"stars", 1200}, {"savemeGems", 3}});
+    ButtonManager::addButton(screen, {0, 0, 10, 10}, onRelease([] {}), screen);
     for (const auto& [doTween, slideFrames] : {std::pair{true, 14}, {false, 0}}) {
         int closes = 0;
         ShowRewardWindow::open(
-            500, [&closes] { ++closes; }, doTween);
+            500,
+            [&closes] {
+                ++closes;
+                EXPECT_THAT(ButtonManager::liveButtons(), Not(IsEmpty())) << "the screen answers again";
+            },
+            doTween);
         EXPECT_EQ(game.step(30).shows("shopBarTotalStars"), !doTween);
         EXPECT_EQ(game.clearRecords().step(29).text("textCash"), "700");
         EXPECT_EQ(game.step().text("textCash"), "715");
@@ -229,6 +235,9 @@ TEST_F(ObjectivesTest, PendingRewardsArePaidOnceAtTheStart)
         EXPECT_EQ(game.start(save).window(), window) << stars;
         EXPECT_EQ(game.saved("stars"), stars);
         EXPECT_EQ(game.interstitials.isDisplayAllowed, std::string_view(window) != "ShowRewardWindow") << stars;
+        if (std::string_view(window) == "ShowRewardWindow") {
+            EXPECT_EQ(game.step(59).text("textCash"), "0") << "the whole payment is counted up";
+        }
 
         game.step(110).screenshot("pendingReward" + std::to_string(stars));
         EXPECT_EQ(GameProgress::reportPendingResults(), 0U);

@@ -4,6 +4,8 @@
 #include "progress/UpgradeLevels.h"
 #include "run/RunTest.h"
 #include "run/course/PowerupSpawns.h"
+#include "run/course/Room.h"
+#include "run/world/CollisionRectangle.h"
 #include "support/AssetTexts.h"
 
 #include <set>
@@ -218,6 +220,30 @@ TEST_F(CourseTest, ABuildingInACrowdedRoomGrowsOnlyOnceItHasBeenPlaced)
     EXPECT_EQ(timesPlayed("buildingSpawn"), 1) << "the second room's is still out of reach";
     runTo(game, ROOM);
     EXPECT_EQ(timesPlayed("buildingSpawn"), 2);
+}
+
+TEST_F(CourseTest, AStarAgainstAWallIsStillTaken)
+{
+    // The course keeps its stars and its walls in different rooms; should one room hold both, its stars come first.
+    game.start();
+    RoomContents contents;
+    contents.collisionRects.push_back(
+        std::make_shared<CollisionRectangle>(MapObject{.name = "rect", .x = 0, .y = 346, .width = 100, .height = 100}));
+    Room room(world, layer, std::move(contents));
+    const auto star = std::make_shared<Coin>();
+    star->startPos = {100, 425};
+    room.setCoins({star});
+    room.show(ROOM);
+    room.update({});
+
+    Container runner;
+    runner.setPosition({ROOM + 90, 415});
+    CollisionComponent body{{20, 20}, &runner};
+    std::vector<CollisionTag> touched;
+    body.postContactCallB = [&touched](Contact, CollisionComponent* a_other) { touched.push_back(a_other->tag); };
+    double verticalSpeed = 0;
+    world.update(body, verticalSpeed);
+    EXPECT_THAT(touched, ElementsAre(CollisionTag::Coin, CollisionTag::CollisionRectangle));
 }
 
 /// Empties the pool of tweens to count them, and fills it again.

@@ -103,6 +103,55 @@ TEST_F(GameSceneTest, AMissionIsANewHighscoreWhenItReachesDayFourWhateverTheTrac
     }
 }
 
+TEST_F(GameSceneTest, AShieldOrASaveMeSpoilsTheDaysWithoutPowerups)
+{
+    run("", {{"shieldSpawnLevel", 5}});
+    take("shieldPowerupItem");
+    runTo(game, 23.5 * ROOM);
+    EXPECT_THAT(game.texts(), Contains("DAY 2"));
+    EXPECT_EQ(timesLogged("Objective completed"), 0);
+
+    // The first pass of mission 1 is in map order: these two are the last of its first day, so he is revived in time.
+    useLevels(game, "");
+    for (const char* level : {"level_18", "level_19"}) {
+        game.assets.replace("maps/levels/" + std::string(level) + ".tmx", mapWith(KIOSK));
+    }
+    game.start(afterTutorial({{"savemeGems", 1}}));
+    startRun(game, TrackCategory::MISSION, 1);
+    loseLives(game);
+    game.clearRecords().waitForButton("buttonSaveme").tap("buttonSaveme");
+    runTo(game, 23.5 * ROOM);
+    EXPECT_THAT(game.texts(), Contains("DAY 2"));
+    EXPECT_EQ(timesLogged("Objective completed"), 0);
+}
+
+TEST_F(GameSceneTest, AMainTrackRecordOnlyRisesAndAnEqualScoreIsNoNewHighscore)
+{
+    struct Case
+    {
+        std::int32_t score;
+        std::uint32_t coins;
+        bool isNewHighscore;
+        int highscore;
+        int bestStars;
+    };
+    for (const Case each : {Case{500, 30, false, 500, 40}, {501, 41, true, 501, 41}, {400, 10, false, 500, 40}}) {
+        game.start(afterTutorial({{"trackMain1Highscore", 500}, {"trackMain1Stars", 40}}));
+        const RunResults results = RunTally{.score = each.score, .coins = each.coins}.bank(TrackCategory::MAIN, 1, 1);
+        EXPECT_EQ(results.isNewHighscore, each.isNewHighscore) << each.score;
+        EXPECT_EQ(game.saved("trackMain1Highscore"), each.highscore) << each.score;
+        EXPECT_EQ(game.saved("trackMain1Stars"), each.bestStars) << each.coins;
+    }
+}
+
+TEST_F(GameSceneTest, AnObjectiveReachedAgainIsNotListedForTheResultsAgain)
+{
+    game.start(afterTutorial({{"coinsTotal", 4990}, {"mission3IsDone", true}}));
+    RunTally run{.coins = 10};
+    run.bank(TrackCategory::MAIN, 1, 1);
+    EXPECT_THAT(run.missionsDone, ElementsAre("MONEY  MONEY")) << "POCKET  CHANGE was done long ago";
+}
+
 TEST_F(GameSceneTest, TheLeaderboardsGetTheRecordsAndAPlayTimeObjectiveWaitsForTheResults)
 {
     run(KIOSK, {{"trackMain1Highscore", 900000}, {"scoreTotal", 299999}, {"minutesPlayedTotal", 599}});

@@ -115,9 +115,21 @@ TEST_F(OffersTest, AHeadstartBoughtWhileItSlidesInIsPaidOnce)
     EXPECT_EQ(GameProgress::stars, 0U);
 }
 
+TEST_F(OffersTest, AHeadstartIsSoldOnlyWhileTheStarsStillCoverIt)
+{
+    run("", {{"stars", 1000}});
+    const Point offer = game.waitForButton("buttonHeadstart").button("buttonHeadstart")->hitArea.center();
+    // The offer was made to the balance at the start; nothing may spend what is no longer there.
+    GameProgress::stars = 999;
+    game.tap(offer);
+    EXPECT_EQ(GameProgress::stars, 999U);
+    EXPECT_FALSE(hero().hasMode(PowerupType::StartBoost));
+    EXPECT_EQ(timesLogged("Headstart button clicked"), 0);
+}
+
 TEST_F(OffersTest, SaveMesDoubleInPriceLessTheUpgradeAndReviveHimWhereHeFell)
 {
-    run(KIOSK, {{"savemeGems", 24}, {"savemeLevel", 2}});
+    run(KIOSK, {{"savemeGems", 24 + 29}, {"savemeLevel", 2}});
     for (const char* price : {"1", "1", "2", "6", "14"}) {
         loseLives(game);
         const double fellAt = hero().x();
@@ -133,8 +145,9 @@ TEST_F(OffersTest, SaveMesDoubleInPriceLessTheUpgradeAndReviveHimWhereHeFell)
     EXPECT_THAT(game.events(), Contains("Saveme used | stars=0 | savemeLevel=2 | savemeSpawnLevel=0").Times(5));
 
     loseLives(game);
-    EXPECT_EQ(game.stepUntil([this] { return game.saved("savemeUsed") == 5; }), 59) << "no rings left, so no offer";
-    EXPECT_EQ(game.saved("savemeGems"), 0);
+    EXPECT_EQ(game.stepUntil([this] { return game.saved("savemeUsed") == 5; }), 59)
+        << "a ring short of 30, so no offer";
+    EXPECT_EQ(game.saved("savemeGems"), 29);
     EXPECT_EQ(game.saved("mission7IsDone"), true);
     EXPECT_EQ(game.saved("trackMain1HighscoreNoSaveMe"), 0);
     EXPECT_THAT(game.calls("playGames.submitScore"), testing::SizeIs(2));

@@ -13,7 +13,8 @@ const std::string READY = "YOU ARE NOW READY TO PLAY!";
 class TutorialTest : public RunTest
 {
 public:
-    void SetUp() override { game.start().tap("buttonPlay").waitForScene("TutorialScene"); }
+    void SetUp() override { startTutorial(); }
+    void startTutorial() { game.start().tap("buttonPlay").waitForScene("TutorialScene"); }
 
     /// Runs to the next prompt, and lets it fade in.
     std::string nextPrompt()
@@ -169,8 +170,15 @@ TEST_F(TutorialTest, AnEarlyRetryStartsOverAndOneAtTheLastPromptKeepsThePromptsP
     EXPECT_EQ(game.saved("isTutorialCompleted"), true);
 }
 
-TEST_F(TutorialTest, AQuitAfterTheLastPromptKeepsTheTutorialDone)
+TEST_F(TutorialTest, AQuitAfterTheLastPromptKeepsTheTutorialDoneAndOneAtTheShieldDoesNot)
 {
+    passLowBuildings();
+    passTowers();
+    ASSERT_EQ(nextPrompt(), SHIELD);
+    game.tap("buttonPause").tap("buttonMenu").waitForScene("MenuScene");
+    EXPECT_EQ(game.saved("isTutorialCompleted"), false);
+
+    startTutorial();
     passLowBuildings();
     passTheRestToTheLastPrompt();
     game.tap("buttonPause").tap("buttonMenu").waitForScene("MenuScene");
