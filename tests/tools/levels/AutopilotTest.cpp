@@ -65,8 +65,8 @@ TEST_F(AutopilotTest, TheSolversJumpsRunTheMainTrackPastItsFirstLoop)
 
 TEST_F(AutopilotTest, EveryCornerOfTheSolversWindowsIsSafeInTheGame)
 {
-    // A vehicle sets off when its room comes into view, and an anvil drops when the runner comes near, so a solver that
-    // met a room a frame out of step with the game would still pass in the middle of its windows, but not at an edge.
+    // A vehicle sets off when its room comes into view, and an anvil drops when the runner comes near. A solver that
+    // showed a room a frame later than the game does still passes in the middle of its windows, but not at an edge.
     for (const auto& [lateness, length] : {std::pair{0.0, 0.0}, {0.0, 1.0}, {1.0, 0.0}, {1.0, 1.0}}) {
         SCOPED_TRACE(testing::Message() << "lateness " << lateness << ", length " << length);
         game.start(afterTutorial());
