@@ -7,7 +7,7 @@
 
 namespace plinkett::levels {
 
-Autopilot::Autopilot(HeadlessGame& a_game) : _game(a_game), _run(currentRun())
+Autopilot::Autopilot(HeadlessGame& a_game, double a_lateness, double a_length) : _game(a_game), _run(currentRun())
 {
     Solver solver;
     for (const Room* room : _run.course().allRooms()) {
@@ -19,7 +19,7 @@ Autopilot::Autopilot(HeadlessGame& a_game) : _game(a_game), _run(currentRun())
             throw std::runtime_error("there is no way through " + room->mapName);
         }
         std::ranges::transform(solution.routes, _plans[room].begin(),
-                               [](const Route& a_route) { return a_route.jumps(); });
+                               [&](const Route& a_route) { return a_route.jumps(a_lateness, a_length); });
     }
 }
 

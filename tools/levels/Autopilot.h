@@ -12,8 +12,9 @@ namespace plinkett::levels {
 class Autopilot
 {
 public:
-    /// Plans every room of the run that has just begun. Throws for a room that has no way through.
-    explicit Autopilot(HeadlessGame& a_game);
+    /// Plans every room of the run that has just begun, with its jumps at that point of their windows (see
+    /// `Route::jumps`). Throws for a room that has no way through.
+    explicit Autopilot(HeadlessGame& a_game, double a_lateness = 0.5, double a_length = 0.5);
 
     /// Presses or lifts the finger as the next frame needs it. It allocates nothing.
     void steer();

@@ -29,7 +29,11 @@ bool report(Solver& a_solver, const fs::path& a_file)
         return true;
     }
     const bool isFair = solution.slack() >= FAIR_SLACK;
-    std::cout << "slack " << solution.slack() << (isFair ? "" : " UNFAIR");
+    // Every offset is shown, so that nobody need wonder whether one was left out. The jumps are those of the worst.
+    std::cout << "slack " << solution.slack() << (isFair ? "" : " UNFAIR") << ", by offset";
+    for (const Route& route : solution.routes) {
+        std::cout << ' ' << route.slack;
+    }
     const int phase = solution.worstPhase();
     for (const Jump window : solution.routes[phase].windows) {
         const int x = phase + window.takeOff * PHASES;

@@ -63,6 +63,19 @@ TEST_F(AutopilotTest, TheSolversJumpsRunTheMainTrackPastItsFirstLoop)
     EXPECT_TRUE(playsUnharmed(pilot, 72 + 48 + 2));
 }
 
+TEST_F(AutopilotTest, EveryCornerOfTheSolversWindowsIsSafeInTheGame)
+{
+    // A vehicle sets off when its room comes into view, and an anvil drops when the runner comes near. A solver that
+    // showed a room a frame later than the game does still passes in the middle of its windows, but not at an edge.
+    for (const auto& [lateness, length] : {std::pair{0.0, 0.0}, {0.0, 1.0}, {1.0, 0.0}, {1.0, 1.0}}) {
+        SCOPED_TRACE(testing::Message() << "lateness " << lateness << ", length " << length);
+        game.start(afterTutorial());
+        startRun(game);
+        Autopilot pilot(game, lateness, length);
+        EXPECT_TRUE(playsUnharmed(pilot, 72 + 48 + 2));
+    }
+}
+
 TEST_F(AutopilotTest, FindsItsStepAgainAfterABoost)
 {
     useLevels(game, "<object name='car'/><object name='helicopter'/>");
