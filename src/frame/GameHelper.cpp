@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/AppScope.h"
+#include "engine/display/Stage.h"
 #include "platform/Platform.h"
 
 #include <cmath>
@@ -50,6 +51,11 @@ Platform& GameHelper::services()
 Engine& GameHelper::engine()
 {
     return *globals().engine;
+}
+
+void GameHelper::dropWaitingTouches()
+{
+    stageRef->touchInput().dropWaiting();
 }
 
 bool GameHelper::isInternetConnection()

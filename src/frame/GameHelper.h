@@ -36,6 +36,8 @@ public:
     static Engine& engine();
 
     static bool isInternetConnection();
+    /// For a screen or window that has just come or gone: clicks still waiting were made before it, and are dropped.
+    static void dropWaitingTouches();
     /// Call just before a screen of the Android games service covers the game.
     static void keepRunningUnderServiceScreen() { deactivateStopCount = 2; }
 

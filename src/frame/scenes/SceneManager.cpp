@@ -11,12 +11,6 @@ namespace {
 
 constexpr double FADE_SECONDS = 0.3;
 
-/// Clicks that are still waiting were made on the screen before, and are not for the one that comes.
-void dropWaitingTouches()
-{
-    GameHelper::stageRef->touchInput().dropWaiting();
-}
-
 } // namespace
 
 SceneManager& SceneManager::instance()
@@ -29,7 +23,7 @@ void SceneManager::replaceScene(std::shared_ptr<BaseScene> a_scene)
     endCurrentScene();
     _screen->addChildAt(a_scene, 0);
     _currentScene = std::move(a_scene);
-    dropWaitingTouches();
+    GameHelper::dropWaitingTouches();
     _currentScene->onAdd();
 }
 
@@ -46,7 +40,7 @@ void SceneManager::pushScene(std::shared_ptr<BaseScene> a_scene, bool a_doHidePr
     }
     _currentScene->setTouchable(false);
     _screenStack.push_back(std::exchange(_currentScene, _screen->addChild(std::move(a_scene))));
-    dropWaitingTouches();
+    GameHelper::dropWaitingTouches();
     _currentScene->onAdd();
 }
 
@@ -59,7 +53,7 @@ void SceneManager::popScene()
     const std::shared_ptr<BaseScene> uncovered = _screenStack.back();
     _screenStack.pop_back();
     _currentScene = uncovered;
-    dropWaitingTouches();
+    GameHelper::dropWaitingTouches();
     uncovered->onAdd();
     uncovered->setVisible(true);
     uncovered->setTouchable(true);

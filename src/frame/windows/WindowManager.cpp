@@ -1,22 +1,11 @@
 #include "frame/windows/WindowManager.h"
 
 #include "engine/core/AppScope.h"
-#include "engine/display/Stage.h"
 #include "frame/GameHelper.h"
 #include "frame/GameSettings.h"
 #include "frame/buttons/ButtonManager.h"
 
 namespace plinkett {
-
-namespace {
-
-/// Clicks that are still waiting were made before the window came or went, and are not for what shows now.
-void dropWaitingTouches()
-{
-    GameHelper::stageRef->touchInput().dropWaiting();
-}
-
-} // namespace
 
 WindowManager& WindowManager::instance()
 {
@@ -54,7 +43,7 @@ void WindowManager::finishWindow()
     if (_window && _window->isDone()) {
         _window.reset();
         ButtonManager::setLockedSpace(nullptr);
-        dropWaitingTouches();
+        GameHelper::dropWaitingTouches();
     }
 }
 
@@ -75,7 +64,7 @@ void WindowManager::open(const std::shared_ptr<IWindow>& a_win)
     a_win->setClock(_clock);
     a_win->start(*_sprite);
     ButtonManager::setLockedSpace(a_win.get());
-    dropWaitingTouches();
+    GameHelper::dropWaitingTouches();
 }
 
 } // namespace plinkett
