@@ -73,7 +73,8 @@ BGManager::BGManager()
       _backdrop(std::make_shared<Container>())
 {
     _sun = _day.light->addChild(makeCenteredImage("sun", SUN_POSITION));
-    // Only the rays turn: a face drawn on them would stand on its head within a minute.
+    // An addition of our own to the one turning sun: our sun has a face, and a face drawn on the turning rays would
+    // stand on its head within a minute, so the face is a second picture that stays upright over them.
     _day.light->addChild(makeCenteredImage("sunFace", SUN_POSITION));
     _night.light->addChild(makeCenteredImage("moon", SUN_POSITION));
 

@@ -51,12 +51,6 @@ void RunScene::onAdd()
 void RunScene::onFrame()
 {
     ButtonManager::update();
-    // A button may just have pushed a scene over the run, as the pause button does at once. The run is then no
-    // longer current, and skips the rest of this frame as it does every frame under the overlay: its state and its
-    // scene clock stand still from the release on, so no run can end under the overlay.
-    if (SceneManager::instance().currentScene() != this) {
-        return;
-    }
     if (!_isPaused) {
         _currState == State::WaitForResume ? waitForResumeGameState() : runState();
     }

@@ -49,8 +49,10 @@ void showRewardWindow(const ShopTab& a_tab)
     AdHelper::instance().hideAd();
 }
 
-/// The session may open when the player has moved on, so this goes by the screen that is up now. It saves at once,
-/// since once the tab has gone no return into the game saves the reward, and a kill would lose it.
+/// The session may open when the player has moved on, so this goes by the screen that is up now.
+/// Unlike the tab's other changes, which reach the store with its save at the next "activate", this payment saves at
+/// once: leaving the game to connect brings back both that "activate" and the network's answer, in either order, and
+/// where "activate" comes first the reward would wait for some later save, or be lost if the game were killed.
 void payConnection()
 {
     if (!FreeStars::payConnection()) {

@@ -155,7 +155,8 @@ void Room::growNextBuilding(double a_heroX)
     if (!block.isGrowingType) {
         ++_nextBuilding;
     } else if (_nextBuilding >= _blocksToShowCount && block.x() - a_heroX < GROWING_DISTANCE) {
-        // Not before its batch has placed it: until then it stands where its room was shown before, and may seem near.
+        // Not before its batch has placed it: until then it stands where it was last put, which is where its room was
+        // shown before, or its place in the map at the room's first showing and after a reset, and may seem near.
         ++_nextBuilding;
         blockSpawnFunc(block);
     }
