@@ -1,6 +1,7 @@
 #include "executable/RealGameTest.h"
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
 namespace plinkett {
@@ -52,6 +53,20 @@ TEST_F(ExecutableTest, FollowsTheFocusAndEndsInOrderOnASignalWhileStopped)
     EXPECT_EQ(waitForExit(), 0);
     EXPECT_EQ(saved("level"), 1);
     EXPECT_EQ(lines("analytics: App").size(), 3U);
+}
+
+TEST_F(ExecutableTest, AHangUpSavesAndEndsAsAnInterruptDoes)
+{
+    for (const int signal : {SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        launch();
+        clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+        fs::remove(folder / SAVE_FILE);
+
+        game->signal(signal);
+        EXPECT_EQ(waitForExit(), 0);
+        EXPECT_EQ(saved("level"), 1);
+    }
 }
 
 TEST_F(ExecutableTest, ClicksFindTheirButtonInAnUprightWindow)
