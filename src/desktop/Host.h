@@ -9,6 +9,7 @@
 #include "desktop/SdlLibrary.h"
 #include "desktop/services/StandIns.h"
 #include "desktop/storage/JsonStore.h"
+#include "desktop/storage/SaveLock.h"
 #include "engine/audio/Mixer.h"
 
 namespace plinkett {
@@ -40,6 +41,8 @@ private:
     void onDialogClosed();
 
     SdlLibrary _sdl;
+    // Before a window opens, and before anything is read from the folder.
+    SaveLock _saveLock{SdlLibrary::dataFile("lock")};
     DesktopApplication _application;
     GameWindow _window;
     Mixer _mixer;

@@ -1,7 +1,10 @@
 #include "desktop/SdlLibrary.h"
 
 #include <SDL.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
 
@@ -23,6 +26,31 @@ bool hasFallenBackOnNoDisplay()
     return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked);
 }
 
+/// SDL makes a quit event of SIGINT and SIGTERM only, and a terminal closed under the game sends SIGHUP.
+void passOnAsTermination(int /*a_signal*/)
+{
+    const int error = errno;
+    kill(getpid(), SIGTERM);
+    errno = error;
+}
+
+/// As SDL does for its own, unless it was asked to leave signals alone, and only where the signal would kill: so that
+/// a game started with nohup still ignores it.
+bool passOnHangUps()
+{
+    using Action = struct sigaction;
+    Action previous{};
+    if (SDL_GetHintBoolean(SDL_HINT_NO_SIGNAL_HANDLERS, SDL_FALSE) || sigaction(SIGHUP, nullptr, &previous) != 0 ||
+        previous.sa_handler != SIG_DFL) {
+        return false;
+    }
+    Action passing{};
+    passing.sa_handler = passOnAsTermination;
+    passing.sa_flags = SA_RESTART;
+    sigemptyset(&passing.sa_mask);
+    return sigaction(SIGHUP, &passing, nullptr) == 0;
+}
+
 } // namespace
 
 SdlLibrary::SdlLibrary()
@@ -37,10 +65,14 @@ SdlLibrary::SdlLibrary()
         SDL_Quit();
         throw std::runtime_error("there is no display to open a window on: " + cause);
     }
+    _isPassingOnHangUps = passOnHangUps();
 }
 
 SdlLibrary::~SdlLibrary()
 {
+    if (_isPassingOnHangUps) {
+        signal(SIGHUP, SIG_DFL);
+    }
     SDL_Quit();
 }
 

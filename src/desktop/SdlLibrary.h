@@ -4,7 +4,7 @@
 
 namespace plinkett {
 
-/// Keeps SDL running. While it does, SIGINT and SIGTERM arrive as a quit event.
+/// Keeps SDL running. While it does, SIGINT, SIGTERM and SIGHUP arrive as a quit event.
 class SdlLibrary
 {
 public:
@@ -17,6 +17,9 @@ public:
     static std::filesystem::path executableFolder();
     /// In the user's data folder; empty when that cannot be made.
     static std::filesystem::path dataFile(const char* a_name);
+
+private:
+    bool _isPassingOnHangUps = false;
 };
 
 } // namespace plinkett

@@ -1,6 +1,7 @@
 #include "executable/RealGameTest.h"
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
 namespace plinkett {
@@ -52,6 +53,44 @@ TEST_F(ExecutableTest, FollowsTheFocusAndEndsInOrderOnASignalWhileStopped)
     EXPECT_EQ(waitForExit(), 0);
     EXPECT_EQ(saved("level"), 1);
     EXPECT_EQ(lines("analytics: App").size(), 3U);
+}
+
+TEST_F(ExecutableTest, AHangUpSavesAndEndsAsAnInterruptDoes)
+{
+    for (const int signal : {SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        launch();
+        clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+        fs::remove(folder / SAVE_FILE);
+
+        game->signal(signal);
+        EXPECT_EQ(waitForExit(), 0);
+        EXPECT_EQ(saved("level"), 1);
+    }
+}
+
+TEST_F(ExecutableTest, ASecondGameOnTheSameSaveSaysSoAndLeavesTheFirstPlaying)
+{
+    writeSave(R"({"stars": 7})");
+    launch();
+    clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+    const std::string save = folder.read(SAVE_FILE);
+
+    Process second = launchAnother("second output");
+    desktop.close(waitForWindow("Plinkett cannot go on"));
+    waitFor("the second game to end", [&] { return second.exitStatus().has_value(); });
+    EXPECT_EQ(second.exitStatus(), 1);
+    EXPECT_THAT(lines("error: ", "second output"), ElementsAre(HasSubstr("already running")));
+    EXPECT_EQ(folder.read(SAVE_FILE), save);
+    EXPECT_FALSE(game->exitStatus().has_value());
+
+    // What a crash leaves behind stops no one.
+    game->signal(SIGKILL);
+    waitForExit();
+    launch();
+    clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+    EXPECT_EQ(closeWindow(), 0);
+    EXPECT_EQ(saved("stars"), 7);
 }
 
 TEST_F(ExecutableTest, ClicksFindTheirButtonInAnUprightWindow)

@@ -17,6 +17,16 @@ void RealGameTest::TearDown()
 
 void RealGameTest::launch(const Texts& a_variables)
 {
+    game.emplace(command(a_variables), folder / "output");
+}
+
+Process RealGameTest::launchAnother(const std::string& a_outputFile, const Texts& a_variables) const
+{
+    return {command(a_variables), folder / a_outputFile};
+}
+
+Texts RealGameTest::command(const Texts& a_variables) const
+{
     if (!std::filesystem::exists(executable)) {
         throw std::runtime_error(executable + " has not been built; scripts/test does that");
     }
@@ -25,9 +35,10 @@ void RealGameTest::launch(const Texts& a_variables)
     for (const char* variable : {"HOME=", "XDG_DATA_HOME=", "XDG_RUNTIME_DIR="}) {
         command.push_back(variable + home);
     }
+    // Later ones win.
     command.insert(command.end(), a_variables.begin(), a_variables.end());
     command.push_back(executable);
-    game.emplace(command, folder / "output");
+    return command;
 }
 
 VirtualDesktop::WindowId RealGameTest::waitForWindow(const std::string& a_title)
@@ -49,10 +60,10 @@ int RealGameTest::closeWindow()
     return waitForExit();
 }
 
-Texts RealGameTest::lines(std::string_view a_start) const
+Texts RealGameTest::lines(std::string_view a_start, const std::string& a_outputFile) const
 {
     Texts found;
-    std::istringstream output(folder.read("output"));
+    std::istringstream output(folder.read(a_outputFile));
     for (std::string line; std::getline(output, line);) {
         if (line.starts_with(a_start)) {
             found.push_back(line);

@@ -22,13 +22,15 @@ public:
 
     /// The variables, as NAME=value, come on top of a bare environment.
     void launch(const Texts& a_variables = {});
+    /// Another game beside the first, its output in a file of the folder.
+    Process launchAnother(const std::string& a_outputFile, const Texts& a_variables = {}) const;
     VirtualDesktop::WindowId waitForWindow(const std::string& a_title = "Plinkett");
     int waitForExit();
     /// Gives the exit status.
     int closeWindow();
 
-    /// The lines of the game's output that begin so.
-    Texts lines(std::string_view a_start) const;
+    /// The lines of the game's output, or of another, that begin so.
+    Texts lines(std::string_view a_start, const std::string& a_outputFile = "output") const;
     void waitForEvent(const std::string& a_event, std::size_t a_times = 1);
     /// Clicks again and again, since a button takes no notice while its screen slides in.
     void clickUntil(Point a_position, const std::string& a_what, const std::function<bool()>& a_hasHappened);
@@ -37,6 +39,9 @@ public:
     void writeSave(std::string_view a_json) const;
     /// Of a number or a flag; nothing while it has not been saved.
     std::optional<SavedValue> saved(const std::string& a_key) const;
+
+private:
+    Texts command(const Texts& a_variables) const;
 };
 
 } // namespace plinkett
