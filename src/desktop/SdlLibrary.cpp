@@ -56,7 +56,7 @@ std::filesystem::path SdlLibrary::dataFile(const char* a_name)
     const std::filesystem::path folder = takePath(SDL_GetPrefPath("", "plinkett"));
     if (folder.empty()) {
         debugLine("There is no data folder for " + std::string(a_name) + ": " + SDL_GetError());
-        return folder;
+        return {};
     }
     return folder / a_name;
 }
