@@ -182,11 +182,14 @@ TEST_F(JsonStoreTest, EachUnreadableFileIsKeptUnderANameOfItsOwn)
 
 TEST_F(JsonStoreTest, AnUnreadableFileThatCannotBeMovedIsNotOverwritten)
 {
-    // The name leaves room for the temporary file's ending, but not for the longer one.
-    const std::string name(250, 's');
+    // The name leaves room for the temporary file's ending, ".tmp-" and six letters, but not for ".unreadable-1".
+    const std::string name(244, 's');
     folder.write(name, "{");
-    JsonStore(folder / name).flush();
+    JsonStore store(folder / name);
+    store.set("stars", number(1));
+    store.flush();
     EXPECT_EQ(folder.read(name), "{");
+    EXPECT_THAT(debugLines.take(), Contains(HasSubstr("cannot be read, nor moved out of the way")));
 }
 
 TEST_F(JsonStoreTest, AFailureAtAnyStepIsReportedLeavesAWholeFileAndIsMadeUpFor)
