@@ -19,14 +19,21 @@ constexpr double EXTRA_MEGABYTES_LIMIT = 100;
 /// Long enough to meet the first buildings, and too short to lose.
 constexpr double RUN_SECONDS = 7;
 
+/// As many as a hand-edited save may hold within the store's limit of 4 MB.
+constexpr int PENDING_ACHIEVEMENTS = 100'000;
+
 /// Keeps the host away from the player's save, and its debug lines out of the table.
 class Sandbox
 {
 public:
-    Sandbox()
+    explicit Sandbox(std::string_view a_save = {})
     {
         setenv("XDG_DATA_HOME", (_folder / "").c_str(), 1);
         setDebugSink([](std::string_view /*a_line*/) {});
+        if (!a_save.empty()) {
+            std::filesystem::create_directories(_folder / "plinkett");
+            _folder.write("plinkett/save.json", a_save);
+        }
     }
 
 private:
@@ -54,14 +61,42 @@ struct Launch
     double menu;
 };
 
-Launch timeLaunch()
+/// Every one different, so that none is dropped as a repeat.
+std::string largestSave()
 {
-    const Sandbox sandbox;
+    std::string save = R"({"isTutorialCompleted": true, "pendingAchievements": [)";
+    for (int i = 0; i < PENDING_ACHIEVEMENTS; ++i) {
+        save += (i == 0 ? "\"" : ", \"") + std::string("pkt_ach_edited_") + std::to_string(i) + '"';
+    }
+    return save + "]}";
+}
+
+Launch timeLaunch(std::string_view a_save)
+{
+    const Sandbox sandbox(a_save);
     const double start = wallSeconds();
     Host host;
     const double window = wallSeconds() - start;
     waitForMenu(host);
     return {window, wallSeconds() - start};
+}
+
+Launch timeUsualLaunch()
+{
+    return timeLaunch({});
+}
+
+Launch timeLaunchWithLargestSave()
+{
+    return timeLaunch(largestSave());
+}
+
+double medianMenuSeconds(Launch (*a_launch)())
+{
+    std::array<Launch, LAUNCHES> launches{};
+    std::ranges::generate(launches, [a_launch] { return inOwnProcess(a_launch); });
+    std::ranges::sort(launches, {}, &Launch::menu);
+    return launches[LAUNCHES / 2].menu;
 }
 
 /// What the launch would take if opening the window, loading and drawing took no time at all.
@@ -100,7 +135,7 @@ void measureLaunch(Report& a_report)
 {
     a_report.section("Launch to the main menu, in the real host");
     std::array<Launch, LAUNCHES> launches{};
-    std::ranges::generate(launches, [] { return inOwnProcess(timeLaunch); });
+    std::ranges::generate(launches, [] { return inOwnProcess(timeUsualLaunch); });
     std::ranges::sort(launches, {}, &Launch::menu);
     const Launch middle = launches[LAUNCHES / 2];
     const double waits = inOwnProcess(fixedWaitSeconds);
@@ -109,6 +144,10 @@ void measureLaunch(Report& a_report)
                  Report::MILLISECONDS);
     a_report.row("of which opening the window", middle.window * MILLISECONDS_PER_SECOND, Report::MILLISECONDS);
     a_report.row("the whole launch against the waits", middle.menu / waits, Report::RATIO, LAUNCH_RATIO_LIMIT);
+    const double withLargestSave = medianMenuSeconds(timeLaunchWithLargestSave);
+    a_report.row("with 100,000 pending achievements in the save, median", withLargestSave * MILLISECONDS_PER_SECOND,
+                 Report::MILLISECONDS);
+    a_report.row("that launch against the waits", withLargestSave / waits, Report::RATIO, LAUNCH_RATIO_LIMIT);
 }
 
 void measurePeakMemory(Report& a_report)

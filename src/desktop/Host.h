@@ -8,7 +8,7 @@
 #include "desktop/SdlDialogs.h"
 #include "desktop/SdlLibrary.h"
 #include "desktop/services/StandIns.h"
-#include "desktop/storage/JsonStore.h"
+#include "desktop/storage/SaveFailureAlert.h"
 #include "desktop/storage/SaveLock.h"
 #include "engine/audio/Mixer.h"
 
@@ -52,6 +52,7 @@ private:
     JsonStore _serviceData{SdlLibrary::dataFile("services.json")};
     SdlDialogs _dialogs{_window.handle()};
     StandIns _standIns{_application, _dialogs, _serviceData};
+    SaveFailureAlert _saveFailureAlert{_save, _standIns.alerts};
     Platform _platform = makePlatform();
     wMain _game{_platform};
 

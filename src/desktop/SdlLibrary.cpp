@@ -1,5 +1,7 @@
 #include "desktop/SdlLibrary.h"
 
+#include "engine/core/Log.h"
+
 #include <SDL.h>
 #include <signal.h>
 #include <unistd.h>
@@ -84,7 +86,11 @@ std::filesystem::path SdlLibrary::executableFolder()
 std::filesystem::path SdlLibrary::dataFile(const char* a_name)
 {
     const std::filesystem::path folder = takePath(SDL_GetPrefPath("", "plinkett"));
-    return folder.empty() ? folder : folder / a_name;
+    if (folder.empty()) {
+        debugLine("There is no data folder for " + std::string(a_name) + ": " + SDL_GetError());
+        return {};
+    }
+    return folder / a_name;
 }
 
 } // namespace plinkett

@@ -9,6 +9,7 @@
 #include "progress/windows/MissionDoneWindow.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace plinkett {
 
@@ -57,7 +58,11 @@ void GameProgress::init()
 void GameProgress::load()
 {
     forEachSaveKey([]<class Field>(const std::string& a_key, Field& a_field, const Field& a_default) {
-        a_field = readField<Field>(a_key).value_or(a_default);
+        std::optional<Field> stored = readField<Field>(a_key);
+        if (!stored) {
+            GameHelper::services().store.refuse(a_key);
+        }
+        a_field = std::move(stored).value_or(a_default);
     });
 
     // These two kinds of value index tables and pictures.
@@ -67,11 +72,13 @@ void GameProgress::load()
     if (equippedChar >= CHARACTER_COUNT) {
         equippedChar = 0;
     }
-    // The hub keeps its list without repeats, and would unlock each copy that an edited save holds.
+    // The hub keeps its list without repeats, and would unlock each copy that an edited save holds. Such a save may
+    // hold very many, so the ones seen are looked up in a set, which points into the list as loaded.
+    std::unordered_set<std::string_view> seen;
     std::vector<std::string> pending;
-    for (std::string& reference : GameHub::pendingAchievements) {
-        if (std::ranges::find(pending, reference) == pending.end()) {
-            pending.push_back(std::move(reference));
+    for (const std::string& reference : GameHub::pendingAchievements) {
+        if (seen.insert(reference).second) {
+            pending.push_back(reference);
         }
     }
     GameHub::pendingAchievements = std::move(pending);

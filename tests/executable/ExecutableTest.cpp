@@ -1,3 +1,4 @@
+#include "desktop/storage/SaveFailureAlert.h"
 #include "executable/RealGameTest.h"
 
 #include <csignal>
@@ -91,6 +92,19 @@ TEST_F(ExecutableTest, ASecondGameOnTheSameSaveSaysSoAndLeavesTheFirstPlaying)
     clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
     EXPECT_EQ(closeWindow(), 0);
     EXPECT_EQ(saved("stars"), 7);
+}
+
+TEST_F(ExecutableTest, APlayerWithNowhereToSaveIsToldAndPlaysOn)
+{
+    // Where the data folder would have to be made, a file stands.
+    folder.write("file", "");
+    launch({"XDG_DATA_HOME=" + (folder / "file").string()});
+    desktop.close(waitForWindow(SaveFailureAlert::TITLE));
+    clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+
+    EXPECT_EQ(closeWindow(), 0);
+    EXPECT_THAT(lines("There is no data folder for save.json"), ElementsAre(HasSubstr("Not a directory")));
+    EXPECT_EQ(lines("Cannot save: there is no data folder").size(), 2U) << "at the start and at the end";
 }
 
 TEST_F(ExecutableTest, ClicksFindTheirButtonInAnUprightWindow)

@@ -67,35 +67,38 @@ TEST_F(SaveTest, EveryKeyHasItsDefaultAndSurvivesARoundTripWithoutTouchingAnothe
     }
 }
 
-TEST_F(SaveTest, ADamagedValueTakesItsDefaultAndTheOthersStillLoad)
+TEST_F(SaveTest, ADamagedValueTakesItsDefaultIsRefusedToTheStoreAndTheOthersStillLoad)
 {
     struct Case
     {
         const char* key;
         SavedValue stored;
         SavedValue loaded;
+        bool isRefused;
     };
     const Case cases[]{
-        {"stars", true, 0},
-        {"stars", -1, 0},
-        {"stars", 4294967296, 0},
-        {"stars", 4294967295, 4294967295},
-        {"level", Texts{"7"}, 1},
-        {"level", 0, 0},
-        {"level", 99, 99},
-        {"winsLeftToRatebox", 2147483648, 5},
-        {"winsLeftToRatebox", -2147483648, -2147483648},
-        {"hasRated", 1, false},
-        {"pendingAchievements", 3, Texts{}},
-        {"savemeLevel", 6, 5},
-        {"starValueLevel", -1, 0},
-        {"equippedChar", 3, 3},
-        {"equippedChar", 4, 0},
+        {"stars", true, 0, true},
+        {"stars", -1, 0, true},
+        {"stars", 4294967296, 0, true},
+        {"stars", 4294967295, 4294967295, false},
+        {"level", Texts{"7"}, 1, true},
+        {"level", 0, 0, false},
+        {"level", 99, 99, false},
+        {"winsLeftToRatebox", 2147483648, 5, true},
+        {"winsLeftToRatebox", -2147483648, -2147483648, false},
+        {"hasRated", 1, false, true},
+        {"pendingAchievements", 3, Texts{}, true},
+        {"savemeLevel", 6, 5, false},
+        {"starValueLevel", -1, 0, true},
+        {"equippedChar", 3, 3, false},
+        {"equippedChar", 4, 0, false},
     };
-    for (const auto& [key, stored, loaded] : cases) {
+    for (const auto& [key, stored, loaded, isRefused] : cases) {
+        game.store.refused.clear();
         const SaveData save = reloaded({{key, stored}, {"savemeGems", 7}});
         EXPECT_EQ(save.at(key), loaded) << key << " stored as " << stored;
         EXPECT_EQ(save.at("savemeGems"), 7);
+        EXPECT_EQ(game.store.refused, isRefused ? Texts{key} : Texts{}) << key << " stored as " << stored;
     }
 }
 

@@ -49,6 +49,13 @@ std::optional<StoreValue> FakeStore::get(const std::string& a_key) const
     return entry != values.end() ? std::optional(entry->second.value) : std::nullopt;
 }
 
+void FakeStore::refuse(const std::string& a_key)
+{
+    if (values.contains(a_key)) {
+        refused.push_back(a_key);
+    }
+}
+
 void FakeAlerts::show(std::string_view a_message, std::optional<std::string_view> a_title)
 {
     board.record({a_title ? "alerts.show" + std::string(*a_title) : "alerts.showWithDefaultTitle", a_message});

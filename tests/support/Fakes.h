@@ -65,9 +65,11 @@ struct FakeStore : Store
     SaveData values;
     SaveData flushed; ///< What a kill would leave.
     Signal<const SaveData&> flushes;
+    Texts refused; ///< Of the keys that held something.
 
     std::optional<StoreValue> get(const std::string& a_key) const override;
     void set(const std::string& a_key, StoreValue a_value) override { values[a_key] = std::move(a_value); }
+    void refuse(const std::string& a_key) override;
     void flush() override { flushes.emit(flushed = values); }
 };
 

@@ -4,6 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <random>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -11,7 +13,14 @@ namespace plinkett {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr mode_t FILE_MODE = 0644;
+/// As many as the system itself follows.
+constexpr int MAX_LINKS = 40;
+constexpr int MAX_TEMPORARY_NAMES = 100;
+constexpr int NAME_LENGTH = 6;
+constexpr std::string_view NAME_LETTERS = "abcdefghijklmnopqrstuvwxyz0123456789";
 
 template <class Result>
 Result check(Result a_result, const char* a_step)
@@ -45,16 +54,37 @@ private:
 
 } // namespace
 
-void AtomicWriter::replace(const std::filesystem::path& a_file, std::string_view a_content)
+fs::path followLinks(const fs::path& a_file)
 {
-    const Descriptor folder(check(open(a_file.parent_path().c_str(), O_RDONLY | O_DIRECTORY), "opening the folder"));
+    fs::path file = a_file;
+    for (int links = 0;; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(file, error))) {
+            return file;
+        }
+        const fs::path target = fs::read_symlink(file, error);
+        if (error || links == MAX_LINKS) {
+            throw std::system_error(error ? error : std::make_error_code(std::errc::too_many_symbolic_link_levels),
+                                    "following the links");
+        }
+        // An absolute target replaces the folder.
+        file = file.parent_path() / target;
+    }
+}
+
+void AtomicWriter::replace(const fs::path& a_file, std::string_view a_content)
+{
+    const fs::path target = followLinks(a_file);
+    const fs::path folderPath = target.has_parent_path() ? target.parent_path() : ".";
+    const Descriptor folder(check(open(folderPath.c_str(), O_RDONLY | O_DIRECTORY), "opening the folder"));
     // Two running games take turns at the temporary file. A file system without locks is no reason not to save.
     flock(folder.get(), LOCK_EX);
 
-    const std::filesystem::path temporary = a_file.string() + ".tmp";
+    int descriptor = -1;
+    const fs::path temporary = createTemporary(target, descriptor);
     try {
-        writeAndSync(temporary, a_content);
-        check(rename(temporary.c_str(), a_file.c_str()), "renaming");
+        writeAndSync(descriptor, a_content);
+        check(rename(temporary.c_str(), target.c_str()), "renaming");
     } catch (const std::system_error&) {
         unlink(temporary.c_str());
         throw;
@@ -62,9 +92,31 @@ void AtomicWriter::replace(const std::filesystem::path& a_file, std::string_view
     check(sync(folder.get()), "syncing the folder");
 }
 
-void AtomicWriter::writeAndSync(const std::filesystem::path& a_file, std::string_view a_content)
+fs::path AtomicWriter::createTemporary(const fs::path& a_file, int& a_descriptor)
 {
-    Descriptor file(check(open(a_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC), "creating"));
+    // A name of its own each time, since whatever has one already is not ours to follow or replace: be it a link
+    // planted there, or what a kill left halfway, which would otherwise be in the way of every later save.
+    // Drawn afresh each time, so that a copy of the process does not draw the same names.
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, NAME_LETTERS.size() - 1);
+    for (int attempt = 1;; ++attempt) {
+        std::string temporary = a_file.string() + ".tmp-";
+        for (int letter = 0; letter < NAME_LENGTH; ++letter) {
+            temporary += NAME_LETTERS[pick(random)];
+        }
+        a_descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        if (a_descriptor >= 0) {
+            return temporary;
+        }
+        if (errno != EEXIST || attempt == MAX_TEMPORARY_NAMES) {
+            check(a_descriptor, "creating");
+        }
+    }
+}
+
+void AtomicWriter::writeAndSync(int a_descriptor, std::string_view a_content)
+{
+    Descriptor file(a_descriptor);
     while (!a_content.empty()) {
         a_content.remove_prefix(check(write(file.get(), a_content), "writing"));
     }

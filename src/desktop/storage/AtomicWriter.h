@@ -7,13 +7,19 @@
 
 namespace plinkett {
 
+/// The file that a path names at the end of its symbolic links; the path itself when it is no link. A link that leads
+/// nowhere gives the place where it points. Throws `std::system_error` for a loop of links.
+std::filesystem::path followLinks(const std::filesystem::path& a_file);
+
 /// Replaces a file so that a kill or a power cut at any moment leaves the old one or the new one.
 class AtomicWriter
 {
 public:
     virtual ~AtomicWriter() = default;
 
-    /// Throws `std::system_error`, and then the file is still whole.
+    /// Through symbolic links, beside the file that they lead to. The content goes to a new temporary file first, which
+    /// neither follows nor replaces whatever already has its name. Throws `std::system_error`, and then the file is
+    /// still whole and no temporary file is left.
     void replace(const std::filesystem::path& a_file, std::string_view a_content);
 
 protected:
@@ -25,7 +31,9 @@ protected:
     virtual int rename(const char* a_from, const char* a_to);
 
 private:
-    void writeAndSync(const std::filesystem::path& a_file, std::string_view a_content);
+    std::filesystem::path createTemporary(const std::filesystem::path& a_file, int& a_descriptor);
+    /// Takes the descriptor over.
+    void writeAndSync(int a_descriptor, std::string_view a_content);
 };
 
 } // namespace plinkett

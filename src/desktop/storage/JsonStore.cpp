@@ -29,10 +29,44 @@ bool isNestedDeeperThan(const Json& a_value, int a_depth)
     return a_value.is_structured() && (a_depth == 0 || std::any_of(a_value.begin(), a_value.end(), isTooDeep));
 }
 
+/// So many characters of a refused value are shown.
+constexpr std::size_t SHOWN_LENGTH = 40;
+
+/// Where a link leads, or the link itself where that cannot be found out.
+fs::path followedIfPossible(const fs::path& a_file)
+{
+    try {
+        return followLinks(a_file);
+    } catch (const std::system_error&) {
+        return a_file;
+    }
+}
+
 bool isAbsent(const fs::path& a_file)
 {
     std::error_code ignored;
-    return fs::symlink_status(a_file, ignored).type() == fs::file_type::not_found;
+    return fs::symlink_status(followedIfPossible(a_file), ignored).type() == fs::file_type::not_found;
+}
+
+/// The first name of the file's own with this ending and a number at which there is nothing at all, not even a link.
+/// A name that cannot be looked at, being too long for instance, is given as it is, and fails where it is used.
+fs::path unusedName(const fs::path& a_file, const std::string& a_ending)
+{
+    for (int number = 1;; ++number) {
+        fs::path name = a_file.string() + a_ending + std::to_string(number);
+        std::error_code error;
+        if (fs::symlink_status(name, error).type() == fs::file_type::not_found || error) {
+            return name;
+        }
+    }
+}
+
+std::optional<std::string> readText(const fs::path& a_file)
+{
+    std::ifstream file(a_file, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return file ? std::optional(text.str()) : std::nullopt;
 }
 
 /// The parser gives up on the whole text at a number too large for a double, so such a number is made a null, which
@@ -67,19 +101,37 @@ std::optional<Json> readObject(const fs::path& a_file)
     if (fs::file_size(a_file, error) > MAX_FILE_BYTES || error) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << std::ifstream(a_file, std::ios::binary).rdbuf();
-    Json values = Json::parse(withOverflowingNumbersAsNull(text.str()), nullptr, false);
+    const std::optional<std::string> text = readText(a_file);
+    if (!text) {
+        return std::nullopt;
+    }
+    Json values = Json::parse(withOverflowingNumbersAsNull(*text), nullptr, false);
     if (!values.is_object() || isNestedDeeperThan(values, MAX_DEPTH)) {
         return std::nullopt;
     }
     return values;
 }
 
-bool fitsSigned64(const Json& a_value)
+/// Written by hand or by another program, 5000 may be 5000.0 or 5e3.
+std::optional<std::int64_t> wholeNumber(const Json& a_value)
 {
-    return a_value.is_number_unsigned() ? std::in_range<std::int64_t>(a_value.get<std::uint64_t>())
-                                        : a_value.is_number_integer();
+    if (a_value.is_number_unsigned()) {
+        const auto number = a_value.get<std::uint64_t>();
+        return std::in_range<std::int64_t>(number) ? std::optional(static_cast<std::int64_t>(number)) : std::nullopt;
+    }
+    if (a_value.is_number_integer()) {
+        return a_value.get<std::int64_t>();
+    }
+    if (!a_value.is_number_float()) {
+        return std::nullopt;
+    }
+    // Bounds that a double holds exactly: -2^63 is the least signed 64-bit number, 2^63 one more than the greatest.
+    constexpr double BOUND = 0x1p63;
+    const auto number = a_value.get<double>();
+    if (std::trunc(number) != number || number < -BOUND || number >= BOUND) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(number);
 }
 
 bool isListOfTexts(const Json& a_value)
@@ -113,8 +165,8 @@ std::optional<StoreValue> JsonStore::get(const std::string& a_key) const
     if (value->is_boolean()) {
         return value->get<bool>();
     }
-    if (fitsSigned64(*value)) {
-        return value->get<std::int64_t>();
+    if (const std::optional<std::int64_t> number = wholeNumber(*value)) {
+        return *number;
     }
     if (isListOfTexts(*value)) {
         return value->get<std::vector<std::string>>();
@@ -127,38 +179,79 @@ void JsonStore::set(const std::string& a_key, StoreValue a_value)
     std::visit([&](auto& a_plain) { (*_values)[a_key] = std::move(a_plain); }, a_value);
 }
 
+void JsonStore::refuse(const std::string& a_key)
+{
+    const auto value = _values->find(a_key);
+    if (value == _values->end() || _hasFlushed) {
+        return;
+    }
+    std::string shown = value->dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (shown.size() > SHOWN_LENGTH) {
+        shown = shown.substr(0, SHOWN_LENGTH) + "...";
+    }
+    debugLine("The value of \"" + a_key + "\" in " + _file.string() + ", " + shown +
+              ", is of no use: it takes its default");
+    _isFileToBeKept = true;
+}
+
 void JsonStore::flush()
 {
     if (_file.empty()) {
-        debugLine("Cannot save: there is no data folder");
+        fail("there is no data folder", "there is no data folder");
         return;
     }
     if (_isUnreadableFileInTheWay) {
         setUnreadableFileAside();
     }
     if (_isUnreadableFileInTheWay) {
+        const std::string cause = "the file there cannot be read, nor moved out of the way";
+        fail(cause, cause);
         return;
     }
     try {
+        if (_isFileToBeKept) {
+            keepFileAsItWas();
+        }
         _writer->replace(_file, _values->dump(INDENT, ' ', false, Json::error_handler_t::replace) + '\n');
+        _hasFlushed = true;
     } catch (const std::system_error& error) {
-        debugLine("Cannot save " + _file.string() + ": " + error.what());
+        fail(error.what(), error.code().message());
     }
+}
+
+void JsonStore::keepFileAsItWas()
+{
+    const fs::path original = followLinks(_file);
+    const std::optional<std::string> text = readText(original);
+    if (!text && !isAbsent(original)) {
+        throw std::system_error(errno, std::generic_category(), "reading the file to keep it");
+    }
+    if (text) {
+        const fs::path keptAs = unusedName(original, ".kept-");
+        _writer->replace(keptAs, *text);
+        debugLine("The save as it was, before a value is dropped, is kept as " + keptAs.string());
+    }
+    _isFileToBeKept = false;
+}
+
+void JsonStore::fail(const std::string& a_details, const std::string& a_cause)
+{
+    debugLine("Cannot save" + (_file.empty() ? "" : " " + _file.string()) + ": " + a_details);
+    flushFailed.emit(a_cause);
 }
 
 void JsonStore::setUnreadableFileAside()
 {
+    // Beside the file that a link leads to, so that the link leads to the new one.
+    const fs::path unreadable = followedIfPossible(_file);
+    const fs::path keptAs = unusedName(unreadable, ".unreadable-");
     std::error_code error;
-    std::string keptAs;
-    int number = 0;
-    do {
-        keptAs = _file.string() + ".unreadable-" + std::to_string(++number);
-    } while (fs::exists(keptAs, error));
-    fs::rename(_file, keptAs, error);
+    fs::rename(unreadable, keptAs, error);
 
     _isUnreadableFileInTheWay = !isAbsent(_file);
     debugLine("Cannot read " + _file.string() +
-              (error ? ", nor move it out of the way of a new one: " + error.message() : "; it is kept as " + keptAs));
+              (error ? ", nor move it out of the way of a new one: " + error.message()
+                     : "; it is kept as " + keptAs.string()));
 }
 
 } // namespace plinkett
