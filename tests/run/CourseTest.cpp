@@ -289,7 +289,8 @@ TEST_F(CourseTest, AMapThatCannotBeUsedIsNamedAndTheSaveStaysUntouched)
     };
     const Case cases[]{
         {"maps/levels/level_14.tmx", mapWith(building("buildingCastle", 0, 10, 10)),
-         R"(sprites/spriteSheet.xml: there is no picture "buildingCastle")"},
+         R"(maps/levels/level_14.tmx: object "buildingCastle" is a building, and sprites/spriteSheet.xml has no )"
+         R"(picture "buildingCastle")"},
         {"maps/levels/level_14.tmx",
          "<map width='1' height='1' tilewidth='1' tileheight='1'><layer><data encoding='base64'/></layer></map>",
          "maps/levels/level_14.tmx: Väärä map format!"},
@@ -304,6 +305,16 @@ TEST_F(CourseTest, AMapThatCannotBeUsedIsNamedAndTheSaveStaysUntouched)
         const Subscription flushes = game.store.flushes.listen([](const SaveData&) { ADD_FAILURE() << "saved"; });
         EXPECT_THAT(assetErrorOf([this] { startRun(game); }), StartsWith(error));
     }
+}
+
+TEST_F(CourseTest, ABuildingOfNoPictureIsNamedWithItsMapAndObject)
+{
+    game.assets.replace("maps/levels/level_1.tmx",
+                        mapWith("<object id='3' name='gbuildingKiosque' x='500' y='386' width='64' height='60'/>"));
+    game.start();
+    EXPECT_EQ(assetErrorOf([this] { build({"level_1"}); }),
+              R"(maps/levels/level_1.tmx: object 3 "gbuildingKiosque" is a building, and sprites/spriteSheet.xml has )"
+              R"(no picture "buildingKiosque")");
 }
 
 } // namespace
