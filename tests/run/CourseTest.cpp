@@ -307,6 +307,36 @@ TEST_F(CourseTest, AMapThatCannotBeUsedIsNamedAndTheSaveStaysUntouched)
     }
 }
 
+TEST_F(CourseTest, AHitAreaThatTheRunnerCouldNeverMeetIsRefusedWithItsMapAndObject)
+{
+    struct Case
+    {
+        const char* place;
+        std::string error; ///< Empty when the map is taken.
+    };
+    const std::string area = R"(maps/levels/level_14.tmx: object 7 "rect", a hit area, )";
+    const Case cases[]{
+        {"x='500' y='394' width='-52' height='52'", area + "is -52 pixels wide and 52 high"},
+        {"x='500' y='394' width='52' height='0'", area + "is 52 pixels wide and 0 high"},
+        {"x='-1' y='394' width='52' height='52'",
+         area + "reaches from x -1 to 51, past the sides of its room at 0 and 1152"},
+        {"x='1101' y='394' width='52' height='52'",
+         area + "reaches from x 1101 to 1153, past the sides of its room at 0 and 1152"},
+        {"x='0' y='394' width='1152' height='52'", ""},
+        {"x='500' y='446' width='52' height='20'", area + "lies from y 446 to 466, below the street at 446"},
+        {"x='500' y='445' width='52' height='20'", ""},
+        {"x='500' y='-60' width='52' height='60'", area + "lies from y -60 to 0, above the top of its room at 0"},
+        // A tower taller than the screen.
+        {"x='500' y='-500' width='52' height='946'", ""},
+    };
+    for (const auto& [place, error] : cases) {
+        game.assets.replace("maps/levels/level_14.tmx",
+                            mapWith("<object id='7' name='rect' " + std::string(place) + "/>"));
+        game.start();
+        EXPECT_EQ(assetErrorOf([this] { build({"level_14"}); }), error) << place;
+    }
+}
+
 TEST_F(CourseTest, ABuildingOfNoPictureIsNamedWithItsMapAndObject)
 {
     game.assets.replace("maps/levels/level_1.tmx",
