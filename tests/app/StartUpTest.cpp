@@ -125,6 +125,14 @@ TEST_F(StartUpTest, AnUnusableAssetEndsLoadingWithItsNameAndTheCause)
         // Any of the descriptions might have been meant to declare it.
         {"sprites/fontYellow.fnt", renamed("sprites/fontYellow.fnt", R"(face="fontYellow")", R"(face="fontYellow2")"),
          R"(no font declares the face "fontYellow")"},
+        // A character that a font lacks would be left out of the text; the game writes printable ASCII.
+        {"sprites/fontTitanWhite45.fnt",
+         renamed("sprites/fontTitanWhite45.fnt", R"(<char id="48")", R"(<char id="248")"),
+         R"(the font "Titan One White 45" lacks the character "0" (id 48))"},
+        {"sprites/shopFont.fnt", renamed("sprites/shopFont.fnt", R"(<char id="32")", R"(<char id="31")"),
+         R"(the font "shopFont" lacks the character " " (id 32))"},
+        {"sprites/fontYellow.fnt", renamed("sprites/fontYellow.fnt", R"(<char id="126")", R"(<char id="127")"),
+         R"(the font "fontYellow" lacks the character "~" (id 126))"},
         {"maps/levels/level_160.tmx", half("maps/levels/level_160.tmx"), "malformed XML"},
         {"sounds/gem.mp3", text("not a sound"), "not an MP3"},
         {"sounds/gem.mp3", half("sounds/gem.mp3"), "cut short"},
