@@ -102,8 +102,8 @@ MapObject readObject(pugi::xml_node a_element)
     const auto rounded = [a_element](const char* a_name) {
         return std::floor(numberAttribute(a_element, a_name, 0) + 0.5);
     };
-    MapObject object{a_element.attribute("name").value(), rounded("x"), rounded("y"), rounded("width"),
-                     rounded("height")};
+    MapObject object{
+        a_element.attribute("id").as_uint(), name, rounded("x"), rounded("y"), rounded("width"), rounded("height")};
     readType(a_element, object);
     if (const pugi::xml_node polygon = a_element.child("polygon")) {
         object.points = polygon.attribute("points").value();

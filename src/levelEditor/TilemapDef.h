@@ -28,6 +28,7 @@ struct TileLayer
 
 struct MapObject
 {
+    unsigned id = 0; ///< As the editor shows it; 0 when the map gives none.
     std::string name;
     // Whole pixels.
     double x = 0;
@@ -40,6 +41,9 @@ struct MapObject
     double scaleY = 1;
     std::optional<std::string> points;
     std::map<std::string, std::string> properties;
+
+    /// As a map maker finds it in the editor, such as: object 2 "rect".
+    std::string label() const { return "object " + (id != 0 ? std::to_string(id) + " " : "") + "\"" + name + "\""; }
 };
 
 /// What a TMX map holds, all in document order.

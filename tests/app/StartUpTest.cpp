@@ -8,6 +8,8 @@
 #include "support/AssetTexts.h"
 #include "support/BlankSceneTest.h"
 
+#include <regex>
+
 namespace plinkett {
 namespace {
 
@@ -106,6 +108,12 @@ TEST_F(StartUpTest, AnUnusableAssetEndsLoadingWithItsNameAndTheCause)
         content.replace(content.find(a_from), a_from.size(), a_to);
         return Bytes(content.begin(), content.end());
     };
+    const auto edited = [this](const char* a_path, const char* a_pattern, const char* a_replacement) {
+        const Bytes bytes = game.assets.read(a_path);
+        const std::string content = std::regex_replace(std::string(bytes.begin(), bytes.end()), std::regex(a_pattern),
+                                                       a_replacement, std::regex_constants::format_first_only);
+        return Bytes(content.begin(), content.end());
+    };
     struct Case
     {
         std::string path;
@@ -125,6 +133,18 @@ TEST_F(StartUpTest, AnUnusableAssetEndsLoadingWithItsNameAndTheCause)
         // Any of the descriptions might have been meant to declare it.
         {"sprites/fontYellow.fnt", renamed("sprites/fontYellow.fnt", R"(face="fontYellow")", R"(face="fontYellow2")"),
          R"(no font declares the face "fontYellow")"},
+        // A trimmed picture lies within its frame, or it is drawn away from where it takes touches.
+        {"sprites/spriteSheet.xml",
+         edited("sprites/spriteSheet.xml", R"((name="buttonPlay"[^>]*) frameX="0")", R"($1 frameX="100000")"),
+         R"(the picture "buttonPlay" of 159 by 160 lies outside its frame of 160 by 160, at frameX 100000 and frameY 0)"},
+        // A character that a font lacks would be left out of the text; the game writes printable ASCII.
+        {"sprites/fontTitanWhite45.fnt",
+         renamed("sprites/fontTitanWhite45.fnt", R"(<char id="48")", R"(<char id="248")"),
+         R"(the font "Titan One White 45" lacks the character "0" (id 48))"},
+        {"sprites/shopFont.fnt", renamed("sprites/shopFont.fnt", R"(<char id="32")", R"(<char id="31")"),
+         R"(the font "shopFont" lacks the character " " (id 32))"},
+        {"sprites/fontYellow.fnt", renamed("sprites/fontYellow.fnt", R"(<char id="126")", R"(<char id="127")"),
+         R"(the font "fontYellow" lacks the character "~" (id 126))"},
         {"maps/levels/level_160.tmx", half("maps/levels/level_160.tmx"), "malformed XML"},
         {"sounds/gem.mp3", text("not a sound"), "not an MP3"},
         {"sounds/gem.mp3", half("sounds/gem.mp3"), "cut short"},

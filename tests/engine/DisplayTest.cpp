@@ -60,6 +60,39 @@ TEST_F(DisplayTest, AnAtlasGivesClipsInNameOrderAndNamesWhatItLacks)
                 HasSubstr(R"("trimmed" lies outside)"));
 }
 
+TEST_F(DisplayTest, ATrimmedPictureMustLieWithinItsFrame)
+{
+    struct Case
+    {
+        const char* frame;
+        const char* error; ///< Empty when the frame list is taken.
+    };
+    const Case cases[]{
+        {R"(frameX="0" frameY="0" frameWidth="10" frameHeight="25")", ""},
+        {R"(frameX="-10" frameY="-5" frameWidth="20" frameHeight="30")", ""},
+        {R"(frameX="1" frameY="0" frameWidth="20" frameHeight="30")", "frameX 1 and frameY 0"},
+        {R"(frameX="-11" frameY="0" frameWidth="20" frameHeight="30")", "frameX -11 and frameY 0"},
+        {R"(frameX="0" frameY="1" frameWidth="20" frameHeight="30")", "frameX 0 and frameY 1"},
+        {R"(frameX="0" frameY="-6" frameWidth="20" frameHeight="30")", "frameX 0 and frameY -6"},
+        // Without a frame's size the frame is the picture itself.
+        {R"(frameX="-4")", "of 10 by 25, at frameX -4 and frameY 0"},
+        {R"(frameX="100000" frameY="-2.5" frameWidth="20" frameHeight="30")", "frameX 100000 and frameY -2.5"},
+    };
+    for (const auto& [frame, error] : cases) {
+        const std::string frameList = R"(<TextureAtlas><SubTexture name="cut" x="50" y="25" width="10" height="25" )" +
+                                      std::string(frame) + "/></TextureAtlas>";
+        const std::string refusal =
+            assetErrorOf([&] { TextureAtlas("sheet.xml", blankTexture(device, 100), *xmlOf(frameList)); });
+        if (*error == 0) {
+            EXPECT_EQ(refusal, "") << frame;
+        } else {
+            EXPECT_THAT(refusal, testing::StartsWith(R"(the picture "cut" of 10 by 25 lies outside its frame )"))
+                << frame;
+            EXPECT_THAT(refusal, testing::EndsWith(error)) << frame;
+        }
+    }
+}
+
 TEST_F(DisplayTest, ATrimmedPictureKeepsItsFullBoundsAndIsDrawnIntoTheViewport)
 {
     engine.setViewport({0, 50, 400, 200});

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <regex>
 
 namespace plinkett {
 
@@ -150,6 +151,58 @@ TEST_F(ExecutableTest, ADamagedAssetIsOneErrorAndLeavesTheSaveAlone)
         EXPECT_EQ(waitForExit(), 1);
         EXPECT_THAT(lines("error: "), ElementsAre(StartsWith("error: " + std::string(error))));
         EXPECT_EQ(folder.read(SAVE_FILE), R"({"stars": 7})");
+    }
+}
+
+TEST_F(ExecutableTest, ContentMadeWrongIsOneErrorThatNamesItsFileAndWhatIsWrong)
+{
+    struct Case
+    {
+        const char* file;
+        const char* pattern;
+        const char* replacement;
+        const char* error;
+    };
+    const Case cases[]{
+        {"maps/levels/level_1.tmx", R"(name="buildingKiosk")", R"(name="buildingKiosque")",
+         R"(maps/levels/level_1.tmx: object 1 "buildingKiosque" is a building, and sprites/spriteSheet.xml has no )"
+         R"(picture "buildingKiosque")"},
+        {"maps/levels/level_1.tmx", R"((name="rect".*) width="52")", R"($1 width="-52")",
+         R"(maps/levels/level_1.tmx: object 2 "rect", a hit area, is -52 pixels wide and 52 high)"},
+        {"maps/levels/level_1.tmx", R"((name="rect") x="528")", R"($1 x="1528")",
+         R"(maps/levels/level_1.tmx: object 2 "rect", a hit area, reaches from x 1528 to 1580, past the sides of its )"
+         R"(room at 0 and 1152)"},
+        {"sprites/fontTitanWhite45.fnt", R"(<char id="48")", R"(<char id="248")",
+         R"(sprites/fontTitanWhite45.fnt: the font "Titan One White 45" lacks the character "0" (id 48))"},
+        {"sprites/spriteSheet.xml", R"((name="buttonPlay"[^>]*) frameX="0")", R"($1 frameX="100000")",
+         R"(sprites/spriteSheet.xml: the picture "buttonPlay" of 159 by 160 lies outside its frame of 160 by 160, at )"
+         R"(frameX 100000 and frameY 0)"},
+    };
+    fs::copy(std::exchange(executable, folder / "game"), folder / "game");
+    for (const auto& [file, pattern, replacement, error] : cases) {
+        SCOPED_TRACE(error);
+        fs::remove_all(folder / "assets");
+        fs::copy(PLINKETT_ASSETS, folder / "assets", fs::copy_options::recursive);
+        const std::string path = "assets/" + std::string(file);
+        const std::string shipped = folder.read(path);
+        folder.write(path, std::regex_replace(shipped, std::regex(pattern), replacement,
+                                              std::regex_constants::format_first_only));
+        ASSERT_NE(folder.read(path), shipped);
+        std::string save = R"({"stars": 7})";
+        writeSave(save);
+        launch();
+
+        if (std::string_view(file).starts_with("maps/")) {
+            // A map is read when a run builds its rooms, here the tutorial's at the first Play, after the menu has
+            // saved as it opened.
+            waitFor("the menu's save", [&] { return folder.read(SAVE_FILE) != save; });
+            save = folder.read(SAVE_FILE);
+            clickUntil(PLAY_BUTTON, "the error", [this] { return desktop.find("Plinkett cannot go on") != 0; });
+        }
+        desktop.close(waitForWindow("Plinkett cannot go on"));
+        EXPECT_EQ(waitForExit(), 1);
+        EXPECT_THAT(lines("error: "), ElementsAre("error: " + std::string(error)));
+        EXPECT_EQ(folder.read(SAVE_FILE), save);
     }
 }
 

@@ -289,7 +289,8 @@ TEST_F(CourseTest, AMapThatCannotBeUsedIsNamedAndTheSaveStaysUntouched)
     };
     const Case cases[]{
         {"maps/levels/level_14.tmx", mapWith(building("buildingCastle", 0, 10, 10)),
-         R"(sprites/spriteSheet.xml: there is no picture "buildingCastle")"},
+         R"(maps/levels/level_14.tmx: object "buildingCastle" is a building, and sprites/spriteSheet.xml has no )"
+         R"(picture "buildingCastle")"},
         {"maps/levels/level_14.tmx",
          "<map width='1' height='1' tilewidth='1' tileheight='1'><layer><data encoding='base64'/></layer></map>",
          "maps/levels/level_14.tmx: Väärä map format!"},
@@ -304,6 +305,46 @@ TEST_F(CourseTest, AMapThatCannotBeUsedIsNamedAndTheSaveStaysUntouched)
         const Subscription flushes = game.store.flushes.listen([](const SaveData&) { ADD_FAILURE() << "saved"; });
         EXPECT_THAT(assetErrorOf([this] { startRun(game); }), StartsWith(error));
     }
+}
+
+TEST_F(CourseTest, AHitAreaThatTheRunnerCouldNeverMeetIsRefusedWithItsMapAndObject)
+{
+    struct Case
+    {
+        const char* place;
+        std::string error; ///< Empty when the map is taken.
+    };
+    const std::string area = R"(maps/levels/level_14.tmx: object 7 "rect", a hit area, )";
+    const Case cases[]{
+        {"x='500' y='394' width='-52' height='52'", area + "is -52 pixels wide and 52 high"},
+        {"x='500' y='394' width='52' height='0'", area + "is 52 pixels wide and 0 high"},
+        {"x='-1' y='394' width='52' height='52'",
+         area + "reaches from x -1 to 51, past the sides of its room at 0 and 1152"},
+        {"x='1101' y='394' width='52' height='52'",
+         area + "reaches from x 1101 to 1153, past the sides of its room at 0 and 1152"},
+        {"x='0' y='394' width='1152' height='52'", ""},
+        {"x='500' y='446' width='52' height='20'", area + "lies from y 446 to 466, below the street at 446"},
+        {"x='500' y='445' width='52' height='20'", ""},
+        {"x='500' y='-60' width='52' height='60'", area + "lies from y -60 to 0, above the top of its room at 0"},
+        // A tower taller than the screen.
+        {"x='500' y='-500' width='52' height='946'", ""},
+    };
+    for (const auto& [place, error] : cases) {
+        game.assets.replace("maps/levels/level_14.tmx",
+                            mapWith("<object id='7' name='rect' " + std::string(place) + "/>"));
+        game.start();
+        EXPECT_EQ(assetErrorOf([this] { build({"level_14"}); }), error) << place;
+    }
+}
+
+TEST_F(CourseTest, ABuildingOfNoPictureIsNamedWithItsMapAndObject)
+{
+    game.assets.replace("maps/levels/level_1.tmx",
+                        mapWith("<object id='3' name='gbuildingKiosque' x='500' y='386' width='64' height='60'/>"));
+    game.start();
+    EXPECT_EQ(assetErrorOf([this] { build({"level_1"}); }),
+              R"(maps/levels/level_1.tmx: object 3 "gbuildingKiosque" is a building, and sprites/spriteSheet.xml has )"
+              R"(no picture "buildingKiosque")");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace plinkett {
@@ -29,6 +30,7 @@ public:
     /// Throws `AssetError` for a face that no font has declared, naming every description read.
     static const BitmapFont& byFace(std::string_view a_face);
 
+    const std::string& face() const { return _face; }
     double size() const { return _size; }
     double lineHeight() const { return _lineHeight; }
     /// Null for a character that the font lacks.

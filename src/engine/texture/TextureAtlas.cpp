@@ -3,8 +3,37 @@
 #include "engine/core/AssetError.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace plinkett {
+
+namespace {
+
+std::string numberText(double a_number)
+{
+    std::array<char, 32> digits{};
+    auto written = std::to_chars(digits.data(), digits.data() + digits.size(), a_number, std::chars_format::fixed);
+    if (written.ec != std::errc{}) {
+        written = std::to_chars(digits.data(), digits.data() + digits.size(), a_number);
+    }
+    return {digits.data(), written.ptr};
+}
+
+/// Trimming cuts a picture's empty margin away, so what is left lies within the whole picture: a frame offset beyond
+/// that would draw it elsewhere, while its size still takes touches where the picture should be.
+void checkLiesWithinItsFrame(const SubTexture& a_frame)
+{
+    const Point end = a_frame.offset + Point{a_frame.region.width, a_frame.region.height};
+    if (a_frame.offset.x < 0 || a_frame.offset.y < 0 || end.x > a_frame.size.x || end.y > a_frame.size.y) {
+        throw AssetError("the picture \"" + a_frame.name + "\" of " + numberText(a_frame.region.width) + " by " +
+                         numberText(a_frame.region.height) + " lies outside its frame of " +
+                         numberText(a_frame.size.x) + " by " + numberText(a_frame.size.y) + ", at frameX " +
+                         numberText(-a_frame.offset.x) + " and frameY " + numberText(-a_frame.offset.y));
+    }
+}
+
+} // namespace
 
 TextureAtlas::TextureAtlas(std::string a_frameListPath, std::unique_ptr<Texture> a_texture,
                            const XmlDocument& a_frameList)
@@ -21,6 +50,7 @@ TextureAtlas::TextureAtlas(std::string a_frameListPath, std::unique_ptr<Texture>
         if (frame.name.empty() || frame.size.x <= 0 || frame.size.y <= 0) {
             throw AssetError("the picture \"" + frame.name + "\" has no name or no size");
         }
+        checkLiesWithinItsFrame(frame);
         _frames.push_back(std::move(frame));
     }
     std::ranges::sort(_frames, {}, &SubTexture::name);

@@ -18,6 +18,7 @@ class TextureAtlas
 public:
     TextureAtlas(std::string a_frameListPath, std::unique_ptr<Texture> a_texture, const XmlDocument& a_frameList);
 
+    const std::string& frameListPath() const { return _frameListPath; }
     const SubTexture* find(std::string_view a_name) const;
     const SubTexture& frame(std::string_view a_name) const;
     /// In name order.

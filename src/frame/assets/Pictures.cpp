@@ -8,15 +8,6 @@ namespace plinkett {
 
 namespace {
 
-const TextureAtlas& atlas(std::string_view a_sheet)
-{
-    const TextureAtlas* sheet = TextureManager::getSheet(a_sheet);
-    if (sheet == nullptr) {
-        throw AssetError("the atlas \"" + std::string(a_sheet) + "\" is not loaded");
-    }
-    return *sheet;
-}
-
 template <class Object>
 std::shared_ptr<Object> centeredAt(Point a_center, std::shared_ptr<Object> a_object)
 {
@@ -27,9 +18,18 @@ std::shared_ptr<Object> centeredAt(Point a_center, std::shared_ptr<Object> a_obj
 
 } // namespace
 
+const TextureAtlas& findAtlas(std::string_view a_sheet)
+{
+    const TextureAtlas* sheet = TextureManager::getSheet(a_sheet);
+    if (sheet == nullptr) {
+        throw AssetError("the atlas \"" + std::string(a_sheet) + "\" is not loaded");
+    }
+    return *sheet;
+}
+
 const SubTexture& findPicture(std::string_view a_name, std::string_view a_sheet)
 {
-    return atlas(a_sheet).frame(a_name);
+    return findAtlas(a_sheet).frame(a_name);
 }
 
 std::shared_ptr<Image> makeImage(std::string_view a_name, Point a_topLeft, std::string_view a_sheet)
@@ -46,7 +46,7 @@ std::shared_ptr<Image> makeCenteredImage(std::string_view a_name, Point a_center
 
 std::shared_ptr<Clip> makeClip(std::string_view a_prefix, std::string_view a_sheet, double a_framesPerSecond)
 {
-    return centeredAt({}, std::make_shared<Clip>(atlas(a_sheet).frames(a_prefix), a_framesPerSecond));
+    return centeredAt({}, std::make_shared<Clip>(findAtlas(a_sheet).frames(a_prefix), a_framesPerSecond));
 }
 
 std::shared_ptr<Clip> makeStates(std::initializer_list<std::string_view> a_names, Point a_center)

@@ -24,6 +24,9 @@ constexpr std::string_view SHOP_PRICE = "shopFontPrice";
 constexpr std::string_view YELLOW = "fontYellow";
 } // namespace Font
 
+/// Throws `AssetError` for an atlas that is not loaded.
+const TextureAtlas& findAtlas(std::string_view a_sheet = Sheet::SPRITES);
+
 // A name that the atlas lacks throws an `AssetError` that names it.
 
 const SubTexture& findPicture(std::string_view a_name, std::string_view a_sheet = Sheet::SPRITES);

@@ -41,6 +41,18 @@ std::unique_ptr<Texture> takeTexture(const std::string& a_tag)
     return std::make_unique<Texture>(platform.graphics, std::get<Bitmap>(file.content), readAgain);
 }
 
+/// The game writes all its own texts in printable ASCII. A character that a font lacks is left out without a trace,
+/// which in a number would show a wrong one.
+void checkCoversPrintableAscii(const BitmapFont& a_font)
+{
+    for (char character = ' '; character <= '~'; ++character) {
+        if (a_font.glyph(character) == nullptr) {
+            throw AssetError("the font \"" + a_font.face() + "\" lacks the character \"" + character + "\" (id " +
+                             std::to_string(static_cast<int>(character)) + ")");
+        }
+    }
+}
+
 template <class Builder>
 void buildFromPair(const std::string& a_tag, Builder a_build)
 {
@@ -64,8 +76,9 @@ void TextureManager::addTexture(const std::string& a_name)
 void TextureManager::addFont(const std::string& a_name)
 {
     buildFromPair(a_name, [](std::unique_ptr<Texture> a_texture, const LoadedFile& a_description) {
-        BitmapFont::registerFont(std::make_unique<BitmapFont>(std::move(a_texture), *a_description.xml()),
-                                 a_description.path);
+        auto font = std::make_unique<BitmapFont>(std::move(a_texture), *a_description.xml());
+        checkCoversPrintableAscii(*font);
+        BitmapFont::registerFont(std::move(font), a_description.path);
     });
 }
 

@@ -10,7 +10,8 @@ class TextureManager
 public:
     /// Does nothing for a tag that has an atlas already.
     static void addTexture(const std::string& a_name);
-    /// The font goes to the text engine, under the face name that its description declares.
+    /// The font goes to the text engine, under the face name that its description declares. Throws `AssetError` for
+    /// a font that lacks a printable ASCII character.
     static void addFont(const std::string& a_name);
     /// Null for a tag that was not built.
     static const TextureAtlas* getSheet(std::string_view a_name);

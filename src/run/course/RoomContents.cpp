@@ -1,10 +1,44 @@
 #include "run/course/RoomContents.h"
 
+#include "engine/core/AssetError.h"
+#include "run/Street.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace plinkett {
 
 namespace {
+
+std::string whole(double a_number)
+{
+    return std::to_string(std::lround(a_number));
+}
+
+/// A hit area that the runner could never meet would leave its building as a picture that he runs through.
+void checkHitArea(const MapObject& a_object)
+{
+    const std::string area = a_object.label() + ", a hit area, ";
+    if (a_object.width <= 0 || a_object.height <= 0) {
+        throw AssetError(area + "is " + whole(a_object.width) + " pixels wide and " + whole(a_object.height) + " high");
+    }
+    const double right = a_object.x + a_object.width;
+    const double bottom = a_object.y + a_object.height;
+    // The sides are where rooms meet, and any room may follow any other; above and below there is no neighbour, so
+    // a tower may rise past the top of the map, and a hit area reach down into the street.
+    if (a_object.x < 0 || right > ROOM_WIDTH) {
+        throw AssetError(area + "reaches from x " + whole(a_object.x) + " to " + whole(right) +
+                         ", past the sides of its room at 0 and " + whole(ROOM_WIDTH));
+    }
+    if (a_object.y >= GROUND_Y) {
+        throw AssetError(area + "lies from y " + whole(a_object.y) + " to " + whole(bottom) + ", below the street at " +
+                         whole(GROUND_Y));
+    }
+    if (bottom <= 0) {
+        throw AssetError(area + "lies from y " + whole(a_object.y) + " to " + whole(bottom) +
+                         ", above the top of its room at 0");
+    }
+}
 
 bool belongsTo(const CollisionRectangle& a_rect, const Block& a_block)
 {
@@ -27,6 +61,7 @@ RoomContents RoomContents::fromMap(const TilemapDef& a_map, Clock& a_runClock)
     std::shared_ptr<Vehicle> helicopter;
     for (const MapObject& object : a_map.elements) {
         if (object.name == "rect") {
+            checkHitArea(object);
             contents.collisionRects.push_back(std::make_shared<CollisionRectangle>(object));
         } else if (object.name == "car") {
             car = std::make_shared<Car>(a_runClock);

@@ -15,7 +15,8 @@ struct RoomContents
     std::vector<std::shared_ptr<Alasin>> alasins;   ///< From left to right.
     std::vector<std::shared_ptr<CollisionRectangle>> collisionRects;
 
-    /// What a level map's objects become. Throws `AssetError` for an unknown building.
+    /// What a level map's objects become. Throws `AssetError` for an unknown building, and for a hit area that cannot
+    /// be met: one without a size, past a side of the room, under the street or above the room.
     static RoomContents fromMap(const TilemapDef& a_map, Clock& a_runClock);
 };
 

@@ -1,5 +1,6 @@
 #include "run/world/Block.h"
 
+#include "engine/core/AssetError.h"
 #include "frame/assets/Pictures.h"
 
 namespace plinkett {
@@ -18,10 +19,22 @@ bool isGrowing(const MapObject& a_object)
     return a_object.name.starts_with(GROWING_MARK);
 }
 
+const SubTexture& pictureOf(const MapObject& a_object)
+{
+    const std::string_view name = std::string_view(a_object.name).substr(isGrowing(a_object) ? 1 : 0);
+    const TextureAtlas& sprites = findAtlas();
+    if (const SubTexture* picture = sprites.find(name)) {
+        return *picture;
+    }
+    // Any name that the game does not know is taken for a building, so this is also what a mistyped obstacle gives.
+    throw AssetError(a_object.label() + " is a building, and " + sprites.frameListPath() + " has no picture \"" +
+                     std::string(name) + "\"");
+}
+
 } // namespace
 
 Block::Block(const MapObject& a_object)
-    : Image(findPicture(std::string_view(a_object.name).substr(isGrowing(a_object) ? 1 : 0))),
+    : Image(pictureOf(a_object)),
       isGrowingType(isGrowing(a_object)),
       mapX(a_object.x + a_object.width * a_object.scaleX / 2),
       restScale{a_object.scaleX, a_object.scaleY}

@@ -17,7 +17,7 @@ public:
     /// and coming back to 1 would undo that at its first growth or hit.
     const Point restScale;
 
-    /// Throws `AssetError` when the object names no picture.
+    /// Throws `AssetError`, which names the object, when it names no picture.
     explicit Block(const MapObject& a_object);
 
     void wobble(Clock& a_clock);

@@ -73,7 +73,7 @@ TEST_F(SolverTest, TellsFairRoomsFromUnfairOnes)
         {"a tower under the helicopter", block(460, 60, 240) + HELICOPTER, 0, 0, 0},
         {"the take-off would be in the room before", block(60, 60, 200), 0, 0, 0},
         {"the landing would be in the room after", block(1040, 60, 200), 0, 0, 0},
-        {"an obstacle in the room after", block(540, 60, 50) + block(1200, 60, 50), 0, 0, 0},
+        {"an obstacle in the room after", block(540, 60, 50) + "<object name='alasin' x='1200'/>", 0, 0, 0},
     };
     game.start();
     Solver solver;
