@@ -15,10 +15,10 @@ constexpr int HEIGHT = static_cast<int>(STAGE_HEIGHT);
 constexpr int SMALLEST_FRACTION = 4;
 
 template <class Made>
-Made* orThrow(Made* a_made)
+Made* orThrow(Made* a_made, const char* a_failure = "cannot open a window")
 {
     if (a_made == nullptr) {
-        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        throw std::runtime_error(std::string(a_failure) + ": " + SDL_GetError());
     }
     return a_made;
 }
@@ -38,7 +38,8 @@ SDL_Window* openWindow()
 
 GameWindow::GameWindow()
     : _window(openWindow(), SDL_DestroyWindow),
-      _renderer(orThrow(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC)), SDL_DestroyRenderer),
+      _renderer(orThrow(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in a window"),
+                SDL_DestroyRenderer),
       _graphics(*_renderer)
 {
     SDL_SetWindowMinimumSize(_window.get(), WIDTH / SMALLEST_FRACTION, HEIGHT / SMALLEST_FRACTION);
