@@ -12,8 +12,8 @@ constexpr std::array QUAD_INDICES{0, 1, 2, 2, 1, 3};
 // SDL 2.26's software renderer works out a triangle's texture coordinates from the product of a coordinate in texels
 // and the triangle's area, in 32 bits. A large picture overflows it, and the renderer reads outside the texture: the
 // launch image alone does, and crashes the game. But it copies two triangles that share their first corner and make an
-// upright rectangle as one picture, which is also scaled smoothly as on the other renderers. So only a turned quad is
-// left to its triangles, and one too large for them is drawn in pieces.
+// upright rectangle, from its top left corner, as one picture, which is also scaled smoothly as on the other
+// renderers. So only a turned quad is left to its triangles, and one too large for them is drawn in pieces.
 constexpr std::array SOFTWARE_QUAD_INDICES{0, 1, 3, 0, 3, 2};
 /// Texels times square pixels that a turned piece may reach. The renderer counts the area in half pixels each way, and
 /// so overflows at 2^29: this keeps a quarter of that.
@@ -42,12 +42,22 @@ bool isUpright(std::span<const DrawList::Vertex> a_quad)
            a_quad[1].x == a_quad[3].x;
 }
 
-/// Across and down a quad, in which the software renderer draws it; 1 where it draws the quad whole.
+/// So that its corners run from left to right and from top to bottom, whichever way it was mirrored.
+void faceForwards(std::span<DrawList::Vertex> a_uprightQuad)
+{
+    if (a_uprightQuad[1].x < a_uprightQuad[0].x) {
+        std::swap(a_uprightQuad[0], a_uprightQuad[1]);
+        std::swap(a_uprightQuad[2], a_uprightQuad[3]);
+    }
+    if (a_uprightQuad[2].y < a_uprightQuad[0].y) {
+        std::swap(a_uprightQuad[0], a_uprightQuad[2]);
+        std::swap(a_uprightQuad[1], a_uprightQuad[3]);
+    }
+}
+
+/// Across and down a turned quad, in which the software renderer draws it; 1 where it draws the quad whole.
 int piecesAcross(std::span<const DrawList::Vertex> a_quad, const Texture& a_texture)
 {
-    if (isUpright(a_quad)) {
-        return 1;
-    }
     const double area = std::abs((a_quad[1].x - a_quad[0].x) * (a_quad[2].y - a_quad[0].y) -
                                  (a_quad[1].y - a_quad[0].y) * (a_quad[2].x - a_quad[0].x));
     const double load = area * std::max(a_texture.width(), a_texture.height()) / SOFTWARE_PIECE_LIMIT;
@@ -97,7 +107,7 @@ void SdlRenderer::draw(const DrawList& a_list)
         const Quads quads = a_list.vertices().subspan(batch.firstQuad * DrawList::VERTICES_PER_QUAD,
                                                       batch.quadCount * DrawList::VERTICES_PER_QUAD);
         SDL_RenderSetClipRect(&_renderer, &clip);
-        if (_isSoftware && batch.texture != nullptr) {
+        if (_isSoftware) {
             drawInSoftware(batch.texture, quads);
         } else {
             drawQuads(find(batch.texture), quads);
@@ -140,21 +150,22 @@ void SdlRenderer::drawQuads(SDL_Texture* a_texture, Quads a_quads)
 
 void SdlRenderer::drawInSoftware(const Texture* a_texture, Quads a_quads)
 {
-    SDL_Texture* texture = find(a_texture);
-    std::size_t first = 0;
+    _softwareQuads.clear();
     for (std::size_t quad = 0; quad < a_quads.size(); quad += DrawList::VERTICES_PER_QUAD) {
         const Quads corners = a_quads.subspan(quad, DrawList::VERTICES_PER_QUAD);
-        const int pieces = piecesAcross(corners, *a_texture);
-        if (pieces > 1) {
-            drawQuads(texture, a_quads.subspan(first, quad - first));
-            drawInPieces(*a_texture, corners, pieces);
-            first = quad + DrawList::VERTICES_PER_QUAD;
+        if (isUpright(corners)) {
+            _softwareQuads.insert(_softwareQuads.end(), corners.begin(), corners.end());
+            faceForwards(std::span(_softwareQuads).last(DrawList::VERTICES_PER_QUAD));
+        } else if (const int pieces = a_texture == nullptr ? 1 : piecesAcross(corners, *a_texture); pieces > 1) {
+            addPieces(*a_texture, corners, pieces);
+        } else {
+            _softwareQuads.insert(_softwareQuads.end(), corners.begin(), corners.end());
         }
     }
-    drawQuads(texture, a_quads.subspan(first));
+    drawQuads(find(a_texture), _softwareQuads);
 }
 
-void SdlRenderer::drawInPieces(const Texture& a_texture, Quads a_quad, int a_piecesAcross)
+void SdlRenderer::addPieces(const Texture& a_texture, Quads a_quad, int a_piecesAcross)
 {
     // The renderer cuts a texture coordinate down to a whole texel, so the pieces are cut at whole texels too.
     const auto share = [a_piecesAcross](int a_cut, float a_from, float a_to, int a_texels) {
@@ -167,15 +178,13 @@ void SdlRenderer::drawInPieces(const Texture& a_texture, Quads a_quad, int a_pie
         const float down = share(a_row, a_quad[0].v, a_quad[2].v, a_texture.height());
         return between(between(a_quad[0], a_quad[1], across), between(a_quad[2], a_quad[3], across), down);
     };
-    _pieces.clear();
     for (int row = 0; row < a_piecesAcross; ++row) {
         for (int column = 0; column < a_piecesAcross; ++column) {
             for (const auto& [right, below] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
-                _pieces.push_back(at(column + right, row + below));
+                _softwareQuads.push_back(at(column + right, row + below));
             }
         }
     }
-    drawQuads(find(&a_texture), _pieces);
 }
 
 } // namespace plinkett

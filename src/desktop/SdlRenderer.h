@@ -32,13 +32,13 @@ private:
     void growIndices(std::size_t a_quadCount);
     void drawQuads(SDL_Texture* a_texture, Quads a_quads);
     void drawInSoftware(const Texture* a_texture, Quads a_quads);
-    void drawInPieces(const Texture& a_texture, Quads a_quad, int a_piecesAcross);
+    void addPieces(const Texture& a_texture, Quads a_quad, int a_piecesAcross);
 
     SDL_Renderer& _renderer;
     const bool _isSoftware;
     std::map<const Texture*, TextureHandle> _textures;
     std::vector<int> _indices;
-    std::vector<DrawList::Vertex> _pieces;
+    std::vector<DrawList::Vertex> _softwareQuads;
 };
 
 } // namespace plinkett

@@ -37,7 +37,7 @@ TEST(SdlRendererTest, ReadsATextureAgainOnlyAfterTheDeviceWasLost)
     EXPECT_EQ(reloads, 1);
 }
 
-TEST(SdlRendererTest, TheSoftwareRendererDrawsAScreenfulOfOnePictureUprightOrTurned)
+TEST(SdlRendererTest, TheSoftwareRendererDrawsAScreenfulOfOnePictureUprightMirroredOrTurned)
 {
     // Large enough to overflow the software renderer's sums for triangles, and no power of two, at which an overflow
     // reads the row above and looks right.
@@ -71,6 +71,7 @@ TEST(SdlRendererTest, TheSoftwareRendererDrawsAScreenfulOfOnePictureUprightOrTur
     };
     const Case cases[]{
         {"upright", {}, {0, 1, 2, 3}},
+        {"upside down", {.d = -1, .ty = SIDE}, {2, 3, 0, 1}},
         {"a quarter turn", {.a = 0, .b = 1, .c = -1, .d = 0, .tx = SIDE}, {2, 0, 3, 1}},
     };
     for (const auto& [turn, matrix, quarterShownAt] : cases) {
