@@ -1,7 +1,9 @@
 #include "desktop/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace plinkett {
 
@@ -11,9 +13,9 @@ constexpr std::array QUAD_INDICES{0, 1, 2, 2, 1, 3};
 
 // SDL 2.26's software renderer works out a triangle's texture coordinates from the product of a coordinate in texels
 // and the triangle's area, in 32 bits. A large picture overflows it, and the renderer reads outside the texture: the
-// launch image alone does, and crashes the game. But it copies two triangles that share their first corner and make an
-// upright rectangle, from its top left corner, as one picture, which is also scaled smoothly as on the other
-// renderers. So only a turned quad is left to its triangles, and one too large for them is drawn in pieces.
+// launch image alone does, and crashes the game. Two triangles that share their first corner and make an upright
+// rectangle, given from its top left corner, it copies instead as one picture, and scales smoothly as the other
+// renderers do. So only a turned quad is left to its triangles, and one too large for them is drawn in pieces.
 constexpr std::array SOFTWARE_QUAD_INDICES{0, 1, 3, 0, 3, 2};
 /// Texels times square pixels that a turned piece may reach. The renderer counts the area in half pixels each way, and
 /// so overflows at 2^29: this keeps a quarter of that.
