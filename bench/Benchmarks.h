@@ -16,5 +16,6 @@ void measureHourOfPlay(Report& a_report);
 void measureTrips(Report& a_report);
 
 void measureWholeFrame(Report& a_report);
+void measureSoftwareFrame(Report& a_report);
 
 } // namespace plinkett::bench

@@ -4,7 +4,10 @@
 #include "desktop/GameWindow.h"
 #include "desktop/SdlLibrary.h"
 
+#include <array>
 #include <bit>
+#include <stdexcept>
+#include <string_view>
 
 namespace plinkett::bench {
 
@@ -19,7 +22,16 @@ constexpr double RATIO_LIMIT = 1.1;
 class BareSdl
 {
 public:
-    explicit BareSdl(SDL_Renderer& a_renderer) : _renderer(a_renderer) {}
+    explicit BareSdl(SDL_Renderer& a_renderer) : _renderer(a_renderer)
+    {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(&a_renderer, &info);
+        // SDL copies two triangles that share their first corner and make an upright rectangle, and the software
+        // renderer draws a large picture wrongly as triangles.
+        if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+            _corners = {0, 1, 3, 0, 3, 2};
+        }
+    }
 
     /// Does all that can be done ahead of the frame.
     void prepare(const DrawList& a_list)
@@ -29,7 +41,7 @@ public:
         for (const DrawList::Batch& batch : a_list.batches()) {
             const std::size_t first = _vertices.size();
             for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-                for (const int corner : {0, 1, 2, 2, 1, 3}) {
+                for (const int corner : _corners) {
                     _vertices.push_back(
                         std::bit_cast<SDL_Vertex>(a_list.vertices()[quad * DrawList::VERTICES_PER_QUAD + corner]));
                 }
@@ -71,6 +83,7 @@ private:
     }
 
     SDL_Renderer& _renderer;
+    std::array<int, 6> _corners{0, 1, 2, 2, 1, 3};
     std::map<const Texture*, SDL_Texture*> _textures; ///< They go with the renderer.
     std::vector<SDL_Vertex> _vertices;
     std::vector<Call> _calls;
@@ -87,14 +100,22 @@ double millisecondsToShow(SDL_Renderer& a_renderer, const Callback& a_show)
     return (wallSeconds() - start) * MILLISECONDS_PER_SECOND;
 }
 
-} // namespace
-
-void measureWholeFrame(Report& a_report)
+/// On the renderer that SDL picks, or on the one named.
+void measureFrames(Report& a_report, const char* a_title, const char* a_renderer = nullptr)
 {
-    a_report.section("A whole frame of play, drawn and finished");
+    a_report.section(a_title);
     const SdlLibrary sdl;
+    if (a_renderer != nullptr) {
+        // Until SDL_Quit, which forgets the hints.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, a_renderer);
+    }
     GameWindow window;
     SDL_Renderer& renderer = *SDL_GetRenderer(&window.handle());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    if (a_renderer != nullptr && std::string_view(info.name) != a_renderer) {
+        throw std::runtime_error(std::string("SDL draws with ") + info.name + " instead of " + a_renderer);
+    }
     SDL_RenderSetVSync(&renderer, 0);
     BareSdl bareSdl(renderer);
     HeadlessGame game;
@@ -115,6 +136,18 @@ void measureWholeFrame(Report& a_report)
     a_report.row("bare SDL with the same quads, median", median(bare), Report::MILLISECONDS);
     a_report.row("the game, median", median(whole), Report::MILLISECONDS);
     a_report.row("against bare SDL, median of the pairs", median(ratios), Report::RATIO, RATIO_LIMIT);
+}
+
+} // namespace
+
+void measureWholeFrame(Report& a_report)
+{
+    measureFrames(a_report, "A whole frame of play, drawn and finished");
+}
+
+void measureSoftwareFrame(Report& a_report)
+{
+    measureFrames(a_report, "A whole frame of play in SDL's software renderer", "software");
 }
 
 } // namespace plinkett::bench

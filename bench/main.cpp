@@ -16,7 +16,7 @@ struct Benchmark
 };
 
 /// Those that fork come first, while this process is small and has no threads.
-constexpr std::array<Benchmark, 8> BENCHMARKS{{
+constexpr std::array<Benchmark, 9> BENCHMARKS{{
     {"launch", measureLaunch},
     {"memory", measurePeakMemory},
     {"menus", measureMenus},
@@ -25,6 +25,7 @@ constexpr std::array<Benchmark, 8> BENCHMARKS{{
     {"hour", measureHourOfPlay},
     {"trips", measureTrips},
     {"frame", measureWholeFrame},
+    {"software", measureSoftwareFrame},
 }};
 
 void run(const std::vector<std::string_view>& a_names)

@@ -15,21 +15,26 @@ constexpr int HEIGHT = static_cast<int>(STAGE_HEIGHT);
 constexpr int SMALLEST_FRACTION = 4;
 
 template <class Made>
-Made* orThrow(Made* a_made)
+Made* orThrow(Made* a_made, const char* a_failure = "cannot open a window")
 {
     if (a_made == nullptr) {
-        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        throw std::runtime_error(std::string(a_failure) + ": " + SDL_GetError());
     }
     return a_made;
 }
 
-SDL_Window* openWindow()
+SDL_Rect usableArea()
 {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         usable = {};
     }
-    const SDL_Rect area = GameWindow::openingArea(usable);
+    return usable;
+}
+
+SDL_Window* openWindow()
+{
+    const SDL_Rect area = GameWindow::openingArea(usableArea());
     return orThrow(SDL_CreateWindow(GameWindow::TITLE, area.x, area.y, area.w, area.h,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
 }
@@ -38,7 +43,8 @@ SDL_Window* openWindow()
 
 GameWindow::GameWindow()
     : _window(openWindow(), SDL_DestroyWindow),
-      _renderer(orThrow(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC)), SDL_DestroyRenderer),
+      _renderer(orThrow(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in a window"),
+                SDL_DestroyRenderer),
       _graphics(*_renderer)
 {
     SDL_SetWindowMinimumSize(_window.get(), WIDTH / SMALLEST_FRACTION, HEIGHT / SMALLEST_FRACTION);
@@ -47,18 +53,34 @@ GameWindow::GameWindow()
     measure();
 }
 
-SDL_Rect GameWindow::openingArea(const SDL_Rect& a_usable)
+void GameWindow::fitToFrame()
 {
-    if (a_usable.w <= 0 || a_usable.h <= 0) {
+    // The window manager frames the window after it is shown, and SDL learns of the frame from a later event.
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(_window.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        frame.top + frame.left + frame.bottom + frame.right == 0) {
+        return;
+    }
+    _isFitToFrame = true;
+    const SDL_Rect area = openingArea(usableArea(), frame);
+    SDL_SetWindowSize(_window.get(), area.w, area.h);
+    SDL_SetWindowPosition(_window.get(), area.x, area.y);
+}
+
+SDL_Rect GameWindow::openingArea(const SDL_Rect& a_usable, const WindowFrame& a_frame)
+{
+    const SDL_Rect inside{a_usable.x + a_frame.left, a_usable.y + a_frame.top,
+                          a_usable.w - a_frame.left - a_frame.right, a_usable.h - a_frame.top - a_frame.bottom};
+    if (inside.w <= 0 || inside.h <= 0) {
         return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT};
     }
-    int width = std::min(WIDTH, a_usable.w);
+    int width = std::min(WIDTH, inside.w);
     int height = width * HEIGHT / WIDTH;
-    if (height > a_usable.h) {
-        height = a_usable.h;
+    if (height > inside.h) {
+        height = inside.h;
         width = height * WIDTH / HEIGHT;
     }
-    return {a_usable.x + (a_usable.w - width) / 2, a_usable.y + (a_usable.h - height) / 2, width, height};
+    return {inside.x + (inside.w - width) / 2, inside.y + (inside.h - height) / 2, width, height};
 }
 
 SDL_Rect GameWindow::screenArea(int a_width, int a_height)
@@ -83,6 +105,9 @@ Point GameWindow::toScreen(int a_x, int a_y) const
 
 void GameWindow::measure()
 {
+    if (!_isFitToFrame) {
+        fitToFrame();
+    }
     int widthInPoints = 0;
     int width = 0;
     int height = 0;

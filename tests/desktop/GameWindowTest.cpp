@@ -36,16 +36,18 @@ TEST_F(GameWindowTest, AWindowOfAnyShapeShowsTheWholeStageCentred)
     }
 }
 
-TEST_F(GameWindowTest, OpensAtTheStagesSizeOrAsLargeAsItsShapeFitsTheUsableArea)
+TEST_F(GameWindowTest, OpensAtTheStagesSizeOrAsLargeAsItsShapeFitsTheUsableAreaWithItsFrame)
 {
     struct Case
     {
         std::string_view display;
         SDL_Rect usable;
         SDL_Rect window;
+        WindowFrame frame = {};
     };
     constexpr int CENTRED = SDL_WINDOWPOS_CENTERED;
-    const std::array<Case, 7> cases{{
+    constexpr WindowFrame TITLE_BAR{.top = 30, .left = 2, .bottom = 2, .right = 2};
+    const std::array<Case, 9> cases{{
         {"large", {0, 0, 1920, 1080}, {392, 220, 1136, 640}},
         {"just large enough", {0, 0, 1136, 640}, {0, 0, 1136, 640}},
         {"too narrow", {0, 0, 1024, 768}, {0, 96, 1024, 576}},
@@ -53,9 +55,11 @@ TEST_F(GameWindowTest, OpensAtTheStagesSizeOrAsLargeAsItsShapeFitsTheUsableArea)
         {"too low, beside another", {1920, 0, 1280, 600}, {2027, 0, 1065, 600}},
         {"of the stage's shape", {0, 0, 800, 450}, {0, 0, 800, 450}},
         {"unknown", {0, 0, 0, 0}, {CENTRED, CENTRED, 1136, 640}},
+        {"large, with a title bar", {0, 0, 1920, 1080}, {392, 234, 1136, 640}, TITLE_BAR},
+        {"of the stage's size, with a title bar", {0, 0, 1136, 640}, {28, 30, 1079, 608}, TITLE_BAR},
     }};
     for (const Case& each : cases) {
-        const SDL_Rect area = GameWindow::openingArea(each.usable);
+        const SDL_Rect area = GameWindow::openingArea(each.usable, each.frame);
         EXPECT_THAT((std::array{area.x, area.y, area.w, area.h}),
                     ElementsAre(each.window.x, each.window.y, each.window.w, each.window.h))
             << each.display;

@@ -117,6 +117,18 @@ TEST_F(ExecutableTest, ClicksFindTheirButtonInAnUprightWindow)
     clickUntilEvent(Point{989, 545} * 0.5 + Point{0, 160}, "Options button menu clicked");
 }
 
+TEST_F(ExecutableTest, PlaysIntoARunOnTheSoftwareRenderer)
+{
+    constexpr Rect PAVEMENT{400, 450, 700, 20};
+    launch({"SDL_RENDER_DRIVER=software"});
+    clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+    waitForEvent("User is playing game");
+    const std::size_t look = desktop.fingerprint(PAVEMENT);
+    waitFor("the pavement to move", [&] { return desktop.fingerprint(PAVEMENT) != look; });
+
+    EXPECT_EQ(closeWindow(), 0);
+}
+
 TEST_F(ExecutableTest, NoDisplayIsAnError)
 {
     launch({"DISPLAY="});
