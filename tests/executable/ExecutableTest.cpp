@@ -209,7 +209,8 @@ TEST_F(ExecutableTest, ContentMadeWrongIsOneErrorThatNamesItsFileAndWhatIsWrong)
             // saved as it opened.
             waitFor("the menu's save", [&] { return folder.read(SAVE_FILE) != save; });
             save = folder.read(SAVE_FILE);
-            clickUntil(PLAY_BUTTON, "the error", [this] { return desktop.find("Plinkett cannot go on") != 0; });
+            // No click after the one that took: the dialog's button stands where Play does.
+            clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
         }
         desktop.close(waitForWindow("Plinkett cannot go on"));
         EXPECT_EQ(waitForExit(), 1);
