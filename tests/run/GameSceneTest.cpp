@@ -78,7 +78,7 @@ TEST_F(GameSceneTest, AMissionLostInItsSecondPassWinsBronzeOnlyAndNoHighscore)
     EXPECT_EQ(timesPlayed("gem"), 0) << "no new highscore";
 }
 
-TEST_F(GameSceneTest, AMissionIsANewHighscoreWhenItReachesDayFourWhateverTheTrackHeldBefore)
+TEST_F(GameSceneTest, AMissionStoresATrophyForEachDayBegunAfterTheFirstAndDayFourIsANewHighscore)
 {
     struct Case
     {
@@ -88,6 +88,7 @@ TEST_F(GameSceneTest, AMissionIsANewHighscoreWhenItReachesDayFourWhateverTheTrac
         bool isNewHighscore;
     };
     for (const Case each : {Case{1, false, 0, false},
+                            {2, false, 1, false},
                             {3, false, 2, false},
                             {3, true, 2, false},
                             {4, false, 3, true},
@@ -99,7 +100,11 @@ TEST_F(GameSceneTest, AMissionIsANewHighscoreWhenItReachesDayFourWhateverTheTrac
         const RunResults results = RunTally{}.bank(TrackCategory::MISSION, 2, each.day);
         EXPECT_EQ(results.trophiesCount, each.trophies) << each.day;
         EXPECT_EQ(results.isNewHighscore, each.isNewHighscore) << each.day << " " << each.heldAllTrophies;
-        EXPECT_EQ(game.saved("trackMission2HasGoldTrophy"), each.heldAllTrophies || each.day >= 4);
+        for (const auto& [trophy, day] : {std::pair{"Bronze", 2U}, {"Silver", 3U}, {"Gold", 4U}}) {
+            EXPECT_EQ(game.saved("trackMission2Has" + std::string(trophy) + "Trophy"),
+                      each.heldAllTrophies || each.day >= day)
+                << trophy << " on day " << each.day;
+        }
     }
 }
 
