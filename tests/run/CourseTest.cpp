@@ -147,6 +147,34 @@ TEST_F(CourseTest, PickupsKeepTheirHoursAndBadLuckRaisesTheChance)
     EXPECT_LE(longestDrought, 15) << "the sixteenth roll in a row is certain";
 }
 
+TEST_F(CourseTest, EachSpawnChanceFollowsItsOwnUpgradeAndNoOther)
+{
+    struct Roll
+    {
+        int hour;
+        std::string_view upgrade;
+        double chance; ///< At level 0, in percent.
+    };
+    constexpr std::array<Roll, 3> ROLLS{{
+        {0, UpgradeNames::SHIELD_SPAWN, 25},
+        {3, UpgradeNames::BOOST_SPAWN, 25},
+        {21, UpgradeNames::SAVEME_SPAWN, 15},
+    }};
+    constexpr int TRIES = 2000;
+    for (const UpgradeLevels::Upgrade& raised : UpgradeLevels::UPGRADES) {
+        game.start({{std::string(raised.storeKey), UpgradeLevels::MAX_LEVEL}});
+        for (const Roll& roll : ROLLS) {
+            int placed = 0;
+            for (int attempt = 0; attempt < TRIES; ++attempt) {
+                placed += PowerupSpawns().roll(roll.hour) ? 1 : 0;
+            }
+            // Five points a level, for its own upgrade only.
+            const double chance = roll.chance + (raised.name == roll.upgrade ? 5.0 * UpgradeLevels::MAX_LEVEL : 0);
+            EXPECT_NEAR(100.0 * placed / TRIES, chance, 5) << "at hour " << roll.hour << " with " << raised.name;
+        }
+    }
+}
+
 TEST_F(CourseTest, APickupLeftBehindGoesWhenTheSecondRoomAfterItsOwnComesIntoView)
 {
     run("", {{"shieldSpawnLevel", 5}});
