@@ -309,6 +309,7 @@ TEST_F(CourseTest, ARetryCancelsGrowthAndPutsEveryBuildingBack)
 TEST_F(CourseTest, AMapThatCannotBeUsedIsNamedAndTheSaveStaysUntouched)
 {
     const std::string narrow = "<map width='17' height='10' tilewidth='64' tileheight='64'/>";
+    const std::string wide = "<map width='19' height='10' tilewidth='64' tileheight='64'/>";
     struct Case
     {
         const char* replaced;
@@ -322,6 +323,7 @@ TEST_F(CourseTest, AMapThatCannotBeUsedIsNamedAndTheSaveStaysUntouched)
          "<map width='1' height='1' tilewidth='1' tileheight='1'><layer><data encoding='base64'/></layer></map>",
          "maps/levels/level_14.tmx: Väärä map format!"},
         {"maps/levels/level_14.tmx", narrow, "maps/levels/level_14.tmx: the map is 1088 pixels wide"},
+        {"maps/levels/level_14.tmx", wide, "maps/levels/level_14.tmx: the map is 1216 pixels wide"},
         // The first map of the course is measured like any other.
         {"maps/levels/level_1.tmx", narrow, "maps/levels/level_1.tmx: the map is 1088 pixels wide"},
     };
