@@ -120,7 +120,7 @@ TEST(TouchTest, ANewScreenSeesNoTouchMadeBeforeItButAFingerHeldFromBefore)
         std::function<void(TouchInput&)> after;
         std::vector<TouchPhase> phases;
     };
-    const std::array<Case, 4> cases{{
+    const std::array<Case, 5> cases{{
         {"a waiting click is forgotten",
          [](TouchInput& a_input) {
              a_input.press({});
@@ -139,6 +139,17 @@ TEST(TouchTest, ANewScreenSeesNoTouchMadeBeforeItButAFingerHeldFromBefore)
         {"a waiting press is forgotten, and so is its release",
          [](TouchInput& a_input) { a_input.press({}); },
          [](TouchInput& a_input) { a_input.release({}); },
+         {Cancelled, Cancelled}},
+        {"a press that waits behind a finger shown as held is forgotten, and so is its release",
+         [](TouchInput& a_input) {
+             a_input.press({});
+             a_input.advance();
+             a_input.release({});
+             a_input.press({1, 1});
+         },
+         [](TouchInput& a_input) {
+             a_input.release({1, 1});
+         },
          {Cancelled, Cancelled}},
         {"a finger held from before moves and lifts",
          [](TouchInput& a_input) {

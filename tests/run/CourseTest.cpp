@@ -147,6 +147,34 @@ TEST_F(CourseTest, PickupsKeepTheirHoursAndBadLuckRaisesTheChance)
     EXPECT_LE(longestDrought, 15) << "the sixteenth roll in a row is certain";
 }
 
+TEST_F(CourseTest, EachSpawnChanceFollowsItsOwnUpgradeAndNoOther)
+{
+    struct Roll
+    {
+        int hour;
+        std::string_view upgrade;
+        double chance; ///< At level 0, in percent.
+    };
+    constexpr std::array<Roll, 3> ROLLS{{
+        {0, UpgradeNames::SHIELD_SPAWN, 25},
+        {3, UpgradeNames::BOOST_SPAWN, 25},
+        {21, UpgradeNames::SAVEME_SPAWN, 15},
+    }};
+    constexpr int TRIES = 2000;
+    for (const UpgradeLevels::Upgrade& raised : UpgradeLevels::UPGRADES) {
+        game.start({{std::string(raised.storeKey), UpgradeLevels::MAX_LEVEL}});
+        for (const Roll& roll : ROLLS) {
+            int placed = 0;
+            for (int attempt = 0; attempt < TRIES; ++attempt) {
+                placed += PowerupSpawns().roll(roll.hour) ? 1 : 0;
+            }
+            // Five points a level, for its own upgrade only.
+            const double chance = roll.chance + (raised.name == roll.upgrade ? 5.0 * UpgradeLevels::MAX_LEVEL : 0);
+            EXPECT_NEAR(100.0 * placed / TRIES, chance, 5) << "at hour " << roll.hour << " with " << raised.name;
+        }
+    }
+}
+
 TEST_F(CourseTest, APickupLeftBehindGoesWhenTheSecondRoomAfterItsOwnComesIntoView)
 {
     run("", {{"shieldSpawnLevel", 5}});
@@ -281,6 +309,7 @@ TEST_F(CourseTest, ARetryCancelsGrowthAndPutsEveryBuildingBack)
 TEST_F(CourseTest, AMapThatCannotBeUsedIsNamedAndTheSaveStaysUntouched)
 {
     const std::string narrow = "<map width='17' height='10' tilewidth='64' tileheight='64'/>";
+    const std::string wide = "<map width='19' height='10' tilewidth='64' tileheight='64'/>";
     struct Case
     {
         const char* replaced;
@@ -295,6 +324,7 @@ TEST_F(CourseTest, AMapThatCannotBeUsedIsNamedAndTheSaveStaysUntouched)
          "<map width='1' height='1' tilewidth='1' tileheight='1'><layer><data encoding='base64'/></layer></map>",
          "maps/levels/level_14.tmx: Väärä map format!"},
         {"maps/levels/level_14.tmx", narrow, "maps/levels/level_14.tmx: the map is 1088 pixels wide"},
+        {"maps/levels/level_14.tmx", wide, "maps/levels/level_14.tmx: the map is 1216 pixels wide"},
         // The first map of the course is measured like any other.
         {"maps/levels/level_1.tmx", narrow, "maps/levels/level_1.tmx: the map is 1088 pixels wide"},
     };

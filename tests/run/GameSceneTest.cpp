@@ -1,3 +1,4 @@
+#include "frame/GameSettings.h"
 #include "progress/GameProgress.h"
 #include "progress/UpgradeLevels.h"
 #include "run/RunTally.h"
@@ -78,7 +79,7 @@ TEST_F(GameSceneTest, AMissionLostInItsSecondPassWinsBronzeOnlyAndNoHighscore)
     EXPECT_EQ(timesPlayed("gem"), 0) << "no new highscore";
 }
 
-TEST_F(GameSceneTest, AMissionIsANewHighscoreWhenItReachesDayFourWhateverTheTrackHeldBefore)
+TEST_F(GameSceneTest, AMissionStoresATrophyForEachDayBegunAfterTheFirstAndDayFourIsANewHighscore)
 {
     struct Case
     {
@@ -88,6 +89,7 @@ TEST_F(GameSceneTest, AMissionIsANewHighscoreWhenItReachesDayFourWhateverTheTrac
         bool isNewHighscore;
     };
     for (const Case each : {Case{1, false, 0, false},
+                            {2, false, 1, false},
                             {3, false, 2, false},
                             {3, true, 2, false},
                             {4, false, 3, true},
@@ -99,7 +101,68 @@ TEST_F(GameSceneTest, AMissionIsANewHighscoreWhenItReachesDayFourWhateverTheTrac
         const RunResults results = RunTally{}.bank(TrackCategory::MISSION, 2, each.day);
         EXPECT_EQ(results.trophiesCount, each.trophies) << each.day;
         EXPECT_EQ(results.isNewHighscore, each.isNewHighscore) << each.day << " " << each.heldAllTrophies;
-        EXPECT_EQ(game.saved("trackMission2HasGoldTrophy"), each.heldAllTrophies || each.day >= 4);
+        for (const auto& [trophy, day] : {std::pair{"Bronze", 2U}, {"Silver", 3U}, {"Gold", 4U}}) {
+            EXPECT_EQ(game.saved("trackMission2Has" + std::string(trophy) + "Trophy"),
+                      each.heldAllTrophies || each.day >= day)
+                << trophy << " on day " << each.day;
+        }
+    }
+}
+
+/// The save of a player whose first mission tracks hold these trophies.
+SaveData tracksHolding(unsigned a_bronze, unsigned a_silver, unsigned a_gold)
+{
+    SaveData save = GameTest::afterTutorial();
+    for (const auto& [trophy, tracks] : {std::pair{"Bronze", a_bronze}, {"Silver", a_silver}, {"Gold", a_gold}}) {
+        for (unsigned track = 1; track <= tracks; ++track) {
+            save["trackMission" + std::to_string(track) + "Has" + trophy + "Trophy"] = true;
+        }
+    }
+    return save;
+}
+
+TEST_F(GameSceneTest, TheEndOfARunChecksEachObjectiveAgainstItsOwnTotal)
+{
+    struct Case
+    {
+        std::string_view what;
+        SaveData save;
+        RunTally run;
+        Texts completed;
+        unsigned missionDay = 0; ///< On the last mission track, which holds no trophy before; 0 for the main track.
+        PlatformName platform = PlatformName::Android;
+    };
+    const SaveData usedHeadstarts = afterTutorial({{"headstartBasicUsed", 2}, {"headstartSuperUsed", 2}});
+    const SaveData nearlyRich = afterTutorial({{"coinsTotal", 4990}, {"mission3IsDone", true}});
+    const Case cases[]{
+        {"a third bronze", tracksHolding(2, 0, 0), {}, {"BEGINNER"}, 2},
+        {"a sixth bronze", tracksHolding(5, 1, 0), {}, {"BRONZE MEDALIST"}, 2},
+        {"no trophy on the first day", tracksHolding(2, 4, 4), {}, {}, 1},
+        {"a fifth silver", tracksHolding(7, 4, 0), {}, {"COMPETITOR"}, 3},
+        {"a tenth silver", tracksHolding(12, 9, 1), {}, {"ATHLETE"}, 3},
+        {"a fifteenth silver", tracksHolding(14, 14, 2), {}, {"SILVER  MEDALIST"}, 3},
+        {"a fifth gold", tracksHolding(11, 8, 4), {}, {"WINNING STREAK"}, 4},
+        {"a tenth gold", tracksHolding(13, 12, 9), {}, {"ALMOST  THERE"}, 4},
+        {"a fifteenth gold", tracksHolding(14, 13, 14), {}, {"GOLD MEDALIST"}, 4},
+        {"a fifth headstart", usedHeadstarts, {.headstartBasicUsed = 1}, {"HEADSTART"}},
+        {"a fifth headstart, a super one", usedHeadstarts, {.headstartSuperUsed = 1}, {"HEADSTART"}},
+        {"a tenth headstart",
+         afterTutorial({{"headstartBasicUsed", 4}, {"headstartSuperUsed", 5}, {"mission12IsDone", true}}),
+         {.headstartSuperUsed = 1},
+         {"HEADSTART X10"}},
+        {"5000 stars on Android", nearlyRich, {.coins = 10}, {"MONEY  MONEY"}},
+        {"5000 stars on the desktop", nearlyRich, {.coins = 10}, {"MONEY  MONEY"}, 0, PlatformName::Desktop},
+        {"5000 stars on iOS, whose objective is a tweet", nearlyRich, {.coins = 10}, {}, 0, PlatformName::Ios},
+    };
+    for (const Case& each : cases) {
+        game.start(each.save, each.platform);
+        RunTally run = each.run;
+        if (each.missionDay == 0) {
+            run.bank(TrackCategory::MAIN, 1, 1);
+        } else {
+            run.bank(TrackCategory::MISSION, GameSettings::tracksMissionNum, each.missionDay);
+        }
+        EXPECT_THAT(run.missionsDone, testing::ElementsAreArray(each.completed)) << each.what;
     }
 }
 
