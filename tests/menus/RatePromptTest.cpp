@@ -9,6 +9,9 @@ namespace plinkett {
 
 namespace {
 
+/// Where Yes stands once the prompt is up.
+constexpr Point YES_PLACE{568, 432};
+
 class RatePromptTest : public GameTest
 {
 public:
@@ -77,6 +80,19 @@ TEST_F(RatePromptTest, YesOpensTheStoreAndPaysOnTheReturn)
 
         EXPECT_EQ(game.restart().saved("stars"), 1000) << "paid once, although the game was killed before a save";
     }
+}
+
+TEST_F(RatePromptTest, ThePromptAnswersNothingWhileItWaitsBelowTheStage)
+{
+    game.start(afterTutorial({{"winsLeftToRatebox", 1}}));
+    returnFromRun().clearRecords();
+    for (int taps = 0; !game.shows("reviewWindow") && game.events().empty(); ++taps) {
+        ASSERT_LT(taps, 60);
+        game.tap(YES_PLACE);
+    }
+    ASSERT_THAT(game.events(), IsEmpty());
+    game.tap(YES_PLACE).waitForWindow("");
+    EXPECT_THAT(game.events(), Contains("WinScreen Ratebar Rate Now clicked"));
 }
 
 TEST_F(RatePromptTest, ARewardThatOutlastsTheScreenBringsNoBannerToTheMenu)

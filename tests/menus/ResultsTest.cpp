@@ -1,4 +1,7 @@
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
+#include "frame/GameHelper.h"
 #include "menus/ResultsFixture.h"
 #include "progress/GameProgress.h"
 #include "progress/windows/ShowRewardWindow.h"
@@ -38,6 +41,13 @@ public:
     Texts numbers() const { return {game.text("barTextScore"), game.text("barTextStars")}; }
 
     static void completeAnObjective() { GameProgress::completeMission(GameProgress::missions[Objective::ADDICTED]); }
+
+    /// Of the fade that lies over everything while the screen darkens or clears; 0 without one.
+    static double screenDarkness()
+    {
+        const DisplayObject& top = *GameHelper::stageRef->children().back();
+        return dynamic_cast<const Quad*>(&top) != nullptr ? top.alpha() : 0;
+    }
 };
 
 TEST_F(ResultsTest, TheMainTrackCountsUpAndThenShowsANewHighscore)
@@ -226,7 +236,23 @@ TEST_F(ResultsTest, TheCountUpWaitsWhileThePlayerIsInTheShop)
     game.step(200).tap("buttonShopExit").waitForScene("FinishedRun");
     EXPECT_EQ(std::stoi(game.text("barTextScore")), std::stoi(before) + 600);
     EXPECT_TRUE(game.shows("cityBG"));
-    EXPECT_NE(game.button("buttonRetry"), nullptr);
+    game.waitForButton("buttonRetry");
+}
+
+TEST_F(ResultsTest, AfterTheShopTheButtonsAnswerOnlyOnceTheScreenHasCleared)
+{
+    start();
+    const Point retry = showResults(mainRun(10)).waitForButton("buttonRetry").button("buttonRetry")->hitArea.center();
+    game.tap("buttonShop").waitForScene("ShopScene").tap("buttonShopExit").waitForScene("FinishedRun");
+    EXPECT_EQ(screenDarkness(), 1) << "the results are back under the black";
+    const auto hasRetried = [this] { return std::ranges::count(game.events(), "Retry button trackcomplete clicked"); };
+    for (int taps = 0; screenDarkness() > 0.5 && hasRetried() == 0; ++taps) {
+        ASSERT_LT(taps, 20);
+        game.tap(retry);
+    }
+    ASSERT_EQ(hasRetried(), 0) << "while the screen is still dark";
+    game.waitForButton("buttonRetry").screenshot("results-back-from-the-shop").tap("buttonRetry").step(30);
+    EXPECT_THAT(exits, ElementsAre("retry"));
 }
 
 } // namespace

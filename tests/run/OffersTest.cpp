@@ -115,6 +115,39 @@ TEST_F(OffersTest, AHeadstartBoughtWhileItSlidesInIsPaidOnce)
     EXPECT_EQ(GameProgress::stars, 0U);
 }
 
+TEST_F(OffersTest, AHeadstartOfferedByARetrySellsOnlyOnceItHasComeIntoView)
+{
+    struct Case
+    {
+        std::string_view retry;
+        std::function<void()> choose;
+    };
+    for (const Case& each : {Case{"from the pause overlay", [this] { game.tap("buttonPause").tap("buttonRetry"); }},
+                             {"from the results", [this] {
+                                  loseLives(game);
+                                  game.tap("buttonRetry");
+                              }}}) {
+        run(KIOSK, {{"stars", 1500}, {"updgradePowerupsAskedCount", 2}});
+        const Point offer = game.waitForButton("buttonHeadstart").button("buttonHeadstart")->hitArea.center();
+        const Rect resting = game.find("buttonHeadstart")->stageBounds();
+        const auto isInPlace = [&] {
+            const DisplayObject* face = game.find("buttonHeadstart");
+            return face != nullptr && face->stageBounds() == resting;
+        };
+        each.choose();
+        const std::uint32_t stars = GameProgress::stars;
+        // The screen darkens, the offer comes in under the black, and the screen clears.
+        for (int taps = 0; !isInPlace() && GameProgress::stars == stars; ++taps) {
+            ASSERT_LT(taps, 100) << each.retry;
+            game.tap(offer);
+        }
+        EXPECT_EQ(GameProgress::stars, stars) << each.retry;
+        EXPECT_EQ(timesLogged("Headstart button clicked"), 0) << each.retry;
+        game.screenshot("run-offers-after-a-retry").tap(offer);
+        EXPECT_EQ(GameProgress::stars, stars - 1000) << "once in place it sells, " << each.retry;
+    }
+}
+
 TEST_F(OffersTest, AHeadstartIsSoldOnlyWhileTheStarsStillCoverIt)
 {
     run("", {{"stars", 1000}});

@@ -1,3 +1,6 @@
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "frame/GameHelper.h"
 #include "frame/ObjectPool.h"
 #include "frame/buttons/ButtonManager.h"
 #include "progress/GameProgress.h"
@@ -8,6 +11,12 @@ namespace plinkett {
 namespace {
 
 using PauseTest = RunTest;
+
+/// While the screen darkens or clears, the fade lies over everything.
+bool isScreenFading()
+{
+    return dynamic_cast<const Quad*>(GameHelper::stageRef->children().back().get()) != nullptr;
+}
 
 TEST_F(PauseTest, FreezesTheRunAndCountsItBackIn)
 {
@@ -75,6 +84,51 @@ TEST_F(PauseTest, OnlyTheFirstChoiceCountsAndNoPauseComesDuringItsFade)
     game.clearRecords().tap("buttonRetry").tap(menu).waitForScene("GameScene").step(15).tap(pause).step(60);
     EXPECT_EQ(game.scene(), "GameScene");
     EXPECT_THAT(game.events(), ElementsAre("Retry button options clicked"));
+}
+
+TEST_F(PauseTest, APauseButtonBroughtBackByARestartAnswersOnlyOnceItIsInView)
+{
+    struct Case
+    {
+        std::string_view restart;
+        std::function<void()> startRun;
+        std::function<void()> restartRun;
+    };
+    // On the shipped maps, before a run takes their place.
+    const auto startTutorial = [this] { game.start().tap("buttonPlay").waitForScene("TutorialScene"); };
+    // Only what the first two prompts say, which ends at the second tower; then the screen begins to darken.
+    const auto fallInTheTutorial = [this] {
+        runTo(game, 440);
+        game.tap(JUMP_SPOT);
+        runTo(game, 4930);
+        game.press(JUMP_SPOT).step(100).release();
+        loseLives(game);
+        game.stepUntil(isScreenFading);
+    };
+    for (const Case& each : {Case{"the tutorial's restart after a fall", startTutorial, fallInTheTutorial},
+                             {"a retry from the pause overlay", [this] { run(""); },
+                              [this] { game.tap("buttonPause").tap("buttonRetry"); }}}) {
+        each.startRun();
+        const Point pause = game.waitForButton("buttonPause").step(30).button("buttonPause")->hitArea.center();
+        const Rect resting = game.find("buttonPause")->stageBounds();
+        bool hasGone = false;
+        const auto isBack = [&] {
+            const DisplayObject* button = game.find("buttonPause");
+            const bool isInPlace = button != nullptr && button->stageBounds() == resting;
+            hasGone |= !isInPlace;
+            return hasGone && isInPlace;
+        };
+        each.restartRun();
+        game.clearRecords();
+        // The screen goes black, the bar drops in under the black, and the screen clears.
+        for (int taps = 0; !isBack() && game.events().empty(); ++taps) {
+            ASSERT_LT(taps, 100) << each.restart;
+            game.tap(pause);
+        }
+        EXPECT_THAT(game.events(), IsEmpty()) << each.restart;
+        game.tap(pause);
+        EXPECT_THAT(game.events(), ElementsAre("Pause button game clicked")) << "once in place, " << each.restart;
+    }
 }
 
 TEST_F(PauseTest, TheSaveMeOfferWaitsOutAPauseWithoutACountdown)

@@ -20,6 +20,8 @@ protected:
 
 private:
     double _slideSeconds;
+    /// Its answers are muted until it first shows on the stage.
+    bool _isInView = false;
 };
 
 } // namespace plinkett

@@ -153,7 +153,9 @@ void TrackCompleteScene::goToShop()
 
 void TrackCompleteScene::resumeFromShop()
 {
-    ButtonManager::setSpaceDisabled(*this, false);
+    // The shop hands back a black screen. Unlocked at once, the buttons would retry or leave at a tap on the black;
+    // so the bar comes up again as the screen clears, as it does after the share screen, and answers once it is in.
+    _row->slideIn();
     BGManager::instance().reset(_results.layers);
 }
 

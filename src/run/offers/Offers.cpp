@@ -51,15 +51,13 @@ void Offers::offerHeadstarts(bool a_isRetry)
     const auto offer = [](TimedOffer& a_offer, Headstart a_kind, double a_y) {
         a_offer.view->setMeter(1);
         a_offer.view->setPrice(headstartPrice(a_kind));
-        const bool isAffordable = GameProgress::stars >= headstartPrice(a_kind);
-        if (isAffordable) {
+        if (GameProgress::stars >= headstartPrice(a_kind)) {
             a_offer.button.easeOut(a_y);
         }
-        return isAffordable;
     };
-    if (offer(_buttonHeadstart, Headstart::Basic, SHOWN_Y) && a_isRetry) {
-        _buttonHeadstart.button.setEnabled(true);
-    }
+    // Each goes live only once it has come in. A retry offers them while the screen is still black, and a tap
+    // there must not buy what the player has not seen.
+    offer(_buttonHeadstart, Headstart::Basic, SHOWN_Y);
     offer(_buttonSuperheadstart, Headstart::Super, a_isRetry ? SHOWN_Y : BUILT_Y);
 }
 
