@@ -77,7 +77,8 @@ void AtomicWriter::replace(const fs::path& a_file, std::string_view a_content)
     const fs::path target = followLinks(a_file);
     const fs::path folderPath = target.has_parent_path() ? target.parent_path() : ".";
     const Descriptor folder(check(open(folderPath.c_str(), O_RDONLY | O_DIRECTORY), "opening the folder"));
-    // Two running games take turns at the temporary file. A file system without locks is no reason not to save.
+    // Where the save's own lock could not be had, or links lead two saves into one folder, two running games may
+    // write here at once, and take turns. A file system without locks is no reason not to save.
     flock(folder.get(), LOCK_EX);
 
     int descriptor = -1;
