@@ -175,6 +175,45 @@ TEST_F(CourseTest, EachSpawnChanceFollowsItsOwnUpgradeAndNoOther)
     }
 }
 
+TEST_F(CourseTest, ShieldAndBoostEachKeepTheirOwnBadLuckThroughADayAndEitherSuccessClearsBoth)
+{
+    // Levels that tell the kinds apart: a shield has 50 points and a miss adds 30, a boost 35 and a miss adds 15.
+    game.start({{"shieldSpawnLevel", 5}, {"boostSpawnLevel", 2}});
+    struct Roll
+    {
+        int hour;
+        bool isPlaced;
+    };
+    struct Case
+    {
+        std::vector<Roll> before; ///< The rolls of the day so far.
+        int hour;
+        double chance; ///< In percent.
+    };
+    const Case cases[]{
+        {{{0, false}, {3, false}}, 6, 50 + 30},
+        {{{0, false}, {3, false}}, 15, 35 + 15},
+        {{{3, false}, {6, true}}, 15, 35},
+        {{{0, false}, {3, true}}, 6, 50},
+    };
+    constexpr int DAYS = 10000;
+    for (const auto& [before, hour, chance] : cases) {
+        int days = 0;
+        int placed = 0;
+        for (int day = 0; day < DAYS; ++day) {
+            PowerupSpawns spawns;
+            if (std::ranges::all_of(
+                    before, [&](Roll a_roll) { return spawns.roll(a_roll.hour).has_value() == a_roll.isPlaced; })) {
+                ++days;
+                placed += spawns.roll(hour) ? 1 : 0;
+            }
+        }
+        ASSERT_GT(days, DAYS / 10);
+        EXPECT_NEAR(100.0 * placed / days, chance, 5)
+            << "at hour " << hour << " after " << before.size() << " rolls, from hour " << before.front().hour;
+    }
+}
+
 TEST_F(CourseTest, APickupLeftBehindGoesWhenTheSecondRoomAfterItsOwnComesIntoView)
 {
     run("", {{"shieldSpawnLevel", 5}});
