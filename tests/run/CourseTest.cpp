@@ -352,6 +352,8 @@ TEST_F(CourseTest, OnlyAHitAreaThatCannotStopTheRunnerInItsRoomIsRefusedWithItsM
         // A line still overlaps the runner's box.
         {"x='500' y='394' width='0' height='52'", ""},
         {"x='500' y='394' width='52' height='0'", ""},
+        {"x='0' y='394' width='0' height='52'", ""},
+        {"x='1152' y='394' width='0' height='52'", area + "lies from x 1152 to 1152" + pastASide},
         // An overhang is met with the rest of its room.
         {"x='-1' y='394' width='52' height='52'", ""},
         {"x='1101' y='394' width='52' height='52'", ""},

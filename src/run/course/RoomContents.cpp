@@ -31,7 +31,9 @@ void checkHitArea(const MapObject& a_object)
     }
     const double right = a_object.x + a_object.width;
     const double bottom = a_object.y + a_object.height;
-    if (right <= 0 || a_object.x >= ROOM_WIDTH) {
+    // The room's stretch runs from 0 up to where the next begins; a line of no width at 0 stands in it.
+    const bool isPastTheLeft = a_object.width > 0 ? right <= 0 : right < 0;
+    if (isPastTheLeft || a_object.x >= ROOM_WIDTH) {
         throw AssetError(area + "lies from x " + whole(a_object.x) + " to " + whole(right) +
                          ", wholly past a side of its room at 0 and " + whole(ROOM_WIDTH));
     }
