@@ -182,8 +182,8 @@ TEST_F(ExecutableTest, ContentMadeWrongIsOneErrorThatNamesItsFileAndWhatIsWrong)
         {"maps/levels/level_1.tmx", R"((name="rect".*) width="52")", R"($1 width="-52")",
          R"(maps/levels/level_1.tmx: object 2 "rect", a hit area, is -52 pixels wide and 52 high)"},
         {"maps/levels/level_1.tmx", R"((name="rect") x="528")", R"($1 x="1528")",
-         R"(maps/levels/level_1.tmx: object 2 "rect", a hit area, reaches from x 1528 to 1580, past the sides of its )"
-         R"(room at 0 and 1152)"},
+         R"(maps/levels/level_1.tmx: object 2 "rect", a hit area, lies from x 1528 to 1580, wholly past a side of )"
+         R"(its room at 0 and 1152)"},
         {"sprites/fontTitanWhite45.fnt", R"(<char id="48")", R"(<char id="248")",
          R"(sprites/fontTitanWhite45.fnt: the font "Titan One White 45" lacks the character "0" (id 48))"},
         {"sprites/spriteSheet.xml", R"((name="buttonPlay"[^>]*) frameX="0")", R"($1 frameX="100000")",

@@ -1,3 +1,5 @@
+#include "engine/display/Stage.h"
+#include "frame/GameHelper.h"
 #include "run/RunTest.h"
 
 namespace plinkett {
@@ -20,7 +22,9 @@ public:
     std::string nextPrompt()
     {
         game.step().stepUntil([x = -1e9]() mutable { return std::exchange(x, hero().x()) == hero().x(); });
-        return game.step(40).text("txtTutorial");
+        const std::string prompt = game.step(40).text("txtTutorial");
+        expectFontsHaveTheirTexts(*GameHelper::stageRef, prompt);
+        return prompt;
     }
 
     void hold(int a_frames) { game.press(JUMP_SPOT).step(a_frames).release().step(); }
