@@ -567,6 +567,7 @@ TEST_F(JsonStoreTest, AFileWithARefusedValueIsKeptOnceHoweverOftenItIsFound)
     const std::string second = R"({"isTutorialCompleted": "no", "stars": 5})";
     for (const std::string& original : {first, first, second, first, second}) {
         folder.write("save.json", original);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
         JsonStore store(file);
         store.refuse("isTutorialCompleted");
         store.flush();
@@ -574,6 +575,7 @@ TEST_F(JsonStoreTest, AFileWithARefusedValueIsKeptOnceHoweverOftenItIsFound)
     EXPECT_THAT(namesIn(folder / ""), ElementsAre("save.json", "save.json.kept-1", "save.json.kept-2"));
     EXPECT_EQ(folder.read("save.json.kept-1"), first);
     EXPECT_EQ(folder.read("save.json.kept-2"), second);
+    EXPECT_EQ(fs::status(folder / "save.json.kept-1").permissions(), fs::status(file).permissions());
     debugLines.take();
 }
 

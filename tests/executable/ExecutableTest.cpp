@@ -185,7 +185,9 @@ TEST_F(ExecutableTest, APlayerWithNowhereToSaveIsToldAndPlaysOn)
     clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
 
     EXPECT_EQ(closeWindow(), 0);
-    EXPECT_THAT(lines("There is no data folder for save.json"), ElementsAre(HasSubstr("Not a directory")));
+    // For the lock and for the save.
+    EXPECT_THAT(lines("There is no data folder for save.json"),
+                ElementsAre(HasSubstr("Not a directory"), HasSubstr("Not a directory")));
     EXPECT_EQ(lines("Cannot save: there is no data folder").size(), 2U) << "at the start and at the end";
 }
 

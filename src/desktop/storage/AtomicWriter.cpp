@@ -108,7 +108,7 @@ void removeLeftovers(const fs::path& a_file)
     }
 }
 
-void AtomicWriter::replace(const fs::path& a_file, std::string_view a_content)
+void AtomicWriter::replace(const fs::path& a_file, std::string_view a_content, const fs::path& a_modeOf)
 {
     const fs::path target = followLinks(a_file);
     const fs::path folderPath = target.has_parent_path() ? target.parent_path() : ".";
@@ -120,7 +120,7 @@ void AtomicWriter::replace(const fs::path& a_file, std::string_view a_content)
     int descriptor = -1;
     const fs::path temporary = createTemporary(target, descriptor);
     try {
-        keepMode(target, descriptor);
+        keepMode(a_modeOf.empty() ? target : a_modeOf, descriptor);
         writeAndSync(descriptor, a_content);
         check(rename(temporary.c_str(), target.c_str()), "renaming");
     } catch (const std::system_error&) {

@@ -22,10 +22,11 @@ class AtomicWriter
 public:
     virtual ~AtomicWriter() = default;
 
-    /// Through symbolic links, beside the file that they lead to, which keeps its mode. The content goes to a new
-    /// temporary file first, which neither follows nor replaces whatever already has its name. Throws
-    /// `std::system_error`, and then the file is still whole and no temporary file is left.
-    void replace(const std::filesystem::path& a_file, std::string_view a_content);
+    /// Through symbolic links, beside the file that they lead to, which keeps its mode, or takes that of another
+    /// file. The content goes to a new temporary file first, which neither follows nor replaces whatever already has
+    /// its name. Throws `std::system_error`, and then the file is still whole and no temporary file is left.
+    void replace(const std::filesystem::path& a_file, std::string_view a_content,
+                 const std::filesystem::path& a_modeOf = {});
 
 protected:
     // The system calls, one by one, so that each can be made to fail.
