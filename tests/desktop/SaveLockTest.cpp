@@ -23,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing::Each;
 
 bool isHeldElsewhere(const fs::path& a_save)
 {
@@ -58,36 +59,40 @@ TEST(SaveLockTest, OneGameToASaveWhicheverFolderOrLinkLeadsToIt)
     EXPECT_FALSE(isHeldElsewhere(folder / "one/save.json"));
 }
 
-TEST(SaveLockTest, NothingAtTheLocksNameIsFollowedWaitedForOrTakenForALock)
+TEST(SaveLockTest, WhatStandsAtTheLocksNameIsNeitherFollowedNorWaitedForAndOnlyAFolderStopsIt)
 {
     struct Case
     {
         const char* what;
         std::function<void(const TemporaryFolder& a_folder, const fs::path& a_lock)> make;
-        const char* cause;
+        std::optional<std::string> failure;
     };
     const Case cases[]{
-        {"a folder", [](const TemporaryFolder&, const fs::path& a_lock) { fs::create_directory(a_lock); },
-         "Is a directory"},
-        {"a pipe", [](const TemporaryFolder&, const fs::path& a_lock) { mkfifo(a_lock.c_str(), 0600); },
-         "it is not a file"},
+        {"a pipe", [](const TemporaryFolder&, const fs::path& a_lock) { mkfifo(a_lock.c_str(), 0600); }, {}},
         {"a link to a file",
          [](const TemporaryFolder& a_folder, const fs::path& a_lock) {
              fs::create_symlink(a_folder / "victim", a_lock);
          },
-         "it is a link"},
+         {}},
         {"a link into a missing folder",
          [](const TemporaryFolder& a_folder, const fs::path& a_lock) {
              fs::create_symlink(a_folder / "gone" / "lock", a_lock);
          },
-         "it is a link"},
+         {}},
+        {"a folder",
+         [](const TemporaryFolder&, const fs::path& a_lock) {
+             fs::create_directory(a_lock);
+             std::ofstream(a_lock / "kept") << "kept";
+         },
+         "Is a directory"},
     };
-    for (const auto& [what, make, cause] : cases) {
+    for (const auto& [what, make, failure] : cases) {
         SCOPED_TRACE(what);
         DebugLines debugLines;
         const TemporaryFolder folder;
+        const fs::path lockFile = folder / "save.json.lock";
         folder.write("victim", "precious");
-        make(folder, folder / "save.json.lock");
+        make(folder, lockFile);
 
         std::optional<SaveLock> lock;
         std::thread locking([&] { lock.emplace(folder / "save.json"); });
@@ -97,30 +102,40 @@ TEST(SaveLockTest, NothingAtTheLocksNameIsFollowedWaitedForOrTakenForALock)
         }
         if (!lock) {
             ADD_FAILURE() << "the start hangs";
-            const int writing = open((folder / "save.json.lock").c_str(), O_WRONLY | O_NONBLOCK);
+            const int writing = open(lockFile.c_str(), O_WRONLY | O_NONBLOCK);
             locking.join();
             close(writing);
             continue;
         }
         locking.join();
-        EXPECT_FALSE(lock->isHeld());
-        EXPECT_EQ(lock->failure(), cause);
+        EXPECT_EQ(lock->failure(), failure);
+        EXPECT_EQ(lock->isHeld(), !failure);
+        // The folder once, and nothing else.
+        EXPECT_THAT(debugLines.take(), Each(StartsWith("Cannot lock " + lockFile.string() + ": Is a directory")));
+        EXPECT_EQ(isHeldElsewhere(folder / "save.json"), !failure);
+        EXPECT_EQ(fs::symlink_status(lockFile).type(), failure ? fs::file_type::directory : fs::file_type::regular);
         EXPECT_EQ(folder.read("victim"), "precious");
         EXPECT_FALSE(fs::exists(folder / "gone"));
-        EXPECT_THAT(debugLines.take(), ElementsAre(StartsWith("Cannot lock " + (folder / "save.json.lock").string())));
+        if (failure) {
+            EXPECT_EQ(folder.read("save.json.lock/kept"), "kept");
+        }
     }
 }
 
-TEST(SaveLockTest, AnotherUsersLockFileIsTold)
+TEST(SaveLockTest, ALockFileThatCannotBeOpenedIsReplaced)
 {
     const TemporaryFolder folder;
+    // As a start under sudo leaves it: root's, in the player's folder.
     folder.write("save.json.lock", "");
     makeUnreadable(folder / "save.json.lock");
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown((folder / "").c_str(), 65534, 65534), 0);
+    }
     EXPECT_EQ(asAnotherUser([&] {
                   const SaveLock lock(folder / "save.json");
-                  return (lock.isHeld() ? "held, " : "") + lock.failure().value_or("");
+                  return (lock.isHeld() ? "held" : "not held: ") + lock.failure().value_or("");
               }),
-              "Permission denied");
+              "held");
 }
 
 TEST(SaveLockTest, WhereNothingCanBeSavedNothingIsLocked)

@@ -234,7 +234,7 @@ JsonStore::JsonStore(fs::path a_file, std::unique_ptr<AtomicWriter> a_writer)
         return;
     }
     const fs::file_type type = typeAt(save);
-    const std::string leadsTo = save == _file ? "it " : "it leads to " + save.string() + ", which ";
+    const std::string leadsTo = save == _file ? "it " : "it leads to " + save.lexically_normal().string() + ", which ";
     if (type == fs::file_type::not_found) {
         return;
     }
@@ -341,7 +341,8 @@ void JsonStore::keepFileAsItWas()
     }
     if (text && !isKeptAlready(original, *text)) {
         const fs::path keptAs = unusedName(original, KEPT_ENDING);
-        _writer->replace(keptAs, *text);
+        // As private as the save.
+        _writer->replace(keptAs, *text, original);
         debugLine("The save as it was, before a value is dropped, is kept as " + keptAs.string());
     }
     _isFileToBeKept = false;

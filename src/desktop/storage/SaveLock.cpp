@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr mode_t FILE_MODE = 0644;
 constexpr const char* ENDING = ".lock";
+constexpr int MOST_ATTEMPTS = 3;
 
 /// The game holds one; a test may hold a few at once.
 constexpr int MOST_HELD = 4;
@@ -74,34 +75,79 @@ SaveLock::SaveLock(const fs::path& a_save)
         return;
     }
     _file = save.string() + ENDING;
+    for (int attempt = 1; attempt <= MOST_ATTEMPTS; ++attempt) {
+        std::string cause;
+        const int descriptor = openLockFile(cause);
+        if (descriptor < 0) {
+            if (!cause.empty() && (attempt == MOST_ATTEMPTS || !removeWhatIsInTheWay())) {
+                fail(cause);
+                return;
+            }
+            if (cause.empty()) {
+                return;
+            }
+            continue;
+        }
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            const int refusal = errno;
+            ::close(descriptor);
+            if (refusal == EWOULDBLOCK) {
+                throw std::runtime_error("the game is already running on the save " + save.string());
+            }
+            fail(causeOf(refusal));
+            return;
+        }
+        // Another game may have put a new one in its place meanwhile, and then the two take that one.
+        if (isAtTheName(descriptor)) {
+            _descriptor = descriptor;
+            holdAcrossForks(_descriptor, true);
+            return;
+        }
+        ::close(descriptor);
+    }
+    fail("it is replaced again and again");
+}
+
+int SaveLock::openLockFile(std::string& a_cause) const
+{
     // Read-only, so that a lock file that is already there serves in a folder that can no longer be written. Whatever
     // else stands at its name is neither followed nor waited for: a link, a pipe.
-    _descriptor = ::open(_file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, FILE_MODE);
-    if (_descriptor < 0) {
+    const int descriptor = ::open(_file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, FILE_MODE);
+    if (descriptor < 0) {
         const int cause = errno;
         // No folder there to save in either, which the store tells.
         if (cause != ENOENT && cause != ENOTDIR) {
-            fail(cause == ELOOP ? "it is a link" : causeOf(cause));
+            a_cause = cause == ELOOP ? "it is a link" : causeOf(cause);
         }
-        return;
+        return -1;
     }
     struct stat status
     {};
-    if (fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(std::exchange(_descriptor, -1));
-        fail("it is not a file");
-        return;
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        a_cause = "it is not a file";
+        return -1;
     }
-    if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) {
-        holdAcrossForks(_descriptor, true);
-        return;
-    }
-    const int cause = errno;
-    ::close(std::exchange(_descriptor, -1));
-    if (cause == EWOULDBLOCK) {
-        throw std::runtime_error("the game is already running on the save " + save.string());
-    }
-    fail(causeOf(cause));
+    return descriptor;
+}
+
+bool SaveLock::removeWhatIsInTheWay() const
+{
+    // Only this game's lock has that name, and what nobody can lock there is no use to anyone: a file of root's that
+    // a start under sudo left, a link, a pipe. A folder may hold what somebody wants.
+    struct stat status
+    {};
+    return ::lstat(_file.c_str(), &status) == 0 && !S_ISDIR(status.st_mode) && ::unlink(_file.c_str()) == 0;
+}
+
+bool SaveLock::isAtTheName(int a_descriptor) const
+{
+    struct stat held
+    {};
+    struct stat named
+    {};
+    return fstat(a_descriptor, &held) == 0 && ::lstat(_file.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }
 
 SaveLock::~SaveLock()
@@ -115,7 +161,10 @@ SaveLock::~SaveLock()
 void SaveLock::fail(const std::string& a_cause)
 {
     debugLine("Cannot lock " + _file.string() + ": " + a_cause);
-    _failure = a_cause;
+    // Where nothing can be written, the store tells that nothing is saved, and there is nothing to guard.
+    if (::access(_file.parent_path().c_str(), W_OK) == 0) {
+        _failure = a_cause;
+    }
 }
 
 } // namespace plinkett

@@ -13,7 +13,8 @@ class SaveLock
 {
 public:
     /// In a file beside the one that the save's links lead to, so that every folder whose save leads there shares it.
-    /// Throws when another game holds it. One that cannot be had at all is no reason not to play, and holds nothing.
+    /// Whatever stands at its name that cannot serve as a lock, but a folder, is replaced. Throws when another game
+    /// holds it. One that cannot be had at all is no reason not to play, and holds nothing.
     explicit SaveLock(const std::filesystem::path& a_save);
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
@@ -22,10 +23,14 @@ public:
     bool isHeld() const { return _descriptor >= 0; }
     /// Empty where there is nothing to lock: no data folder, or a save that is no file, which nothing writes.
     const std::filesystem::path& file() const { return _file; }
-    /// Why the lock could not be had, in a few words, where there was a file to lock.
+    /// Why the lock could not be had, in a few words, where a save could be written.
     const std::optional<std::string>& failure() const { return _failure; }
 
 private:
+    /// A regular file's descriptor, or -1 and the cause, which is empty where there is no folder.
+    int openLockFile(std::string& a_cause) const;
+    bool removeWhatIsInTheWay() const;
+    bool isAtTheName(int a_descriptor) const;
     void fail(const std::string& a_cause);
 
     std::filesystem::path _file;
