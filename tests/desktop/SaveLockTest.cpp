@@ -169,13 +169,17 @@ TEST(SaveLockTest, NoChildOfAKilledGameHoldsItsLock)
         if (game == 0) {
             const SaveLock lock(folder / "save.json");
             if (isAnotherProgram) {
+                // Which has begun the program once this returns.
                 std::array<char*, 3> arguments{const_cast<char*>("sleep"), const_cast<char*>("30"), nullptr};
                 posix_spawnp(&child, "sleep", nullptr, nullptr, arguments.data(), environ);
+                (void)!write(started[1], &child, sizeof child);
             } else if ((child = fork()) == 0) {
+                // Once the fork is over in the child too.
+                child = getpid();
+                (void)!write(started[1], &child, sizeof child);
                 pause();
                 _exit(0);
             }
-            (void)!write(started[1], &child, sizeof child);
             pause();
             _exit(0);
         }
