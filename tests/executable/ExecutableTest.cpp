@@ -1,6 +1,9 @@
 #include "desktop/storage/SaveFailureAlert.h"
 #include "executable/RealGameTest.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -71,6 +74,84 @@ TEST_F(ExecutableTest, AHangUpSavesAndEndsAsAnInterruptDoes)
     }
 }
 
+TEST_F(ExecutableTest, AGameStartedToIgnoreHangUpsIgnoresThem)
+{
+    launcher = {"nohup"};
+    launch();
+    clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+
+    game->signal(SIGHUP);
+    EXPECT_FALSE(happensWithin(2s, [this] { return game->exitStatus().has_value(); }));
+    game->signal(SIGTERM);
+    EXPECT_EQ(waitForExit(), 0);
+}
+
+TEST_F(ExecutableTest, AKilledGameLeavesNoMessageBoxThatStopsTheNextOne)
+{
+    writeSave(R"({"stars": 7,})");
+    launch();
+    const VirtualDesktop::WindowId killed = waitForWindow();
+    const VirtualDesktop::WindowId box = waitForWindow(SaveFailureAlert::FRESH_START_TITLE);
+    game->signal(SIGKILL);
+    waitForExit();
+
+    // The box may stay up without its game, with the game's connection to the display and so its window, and the next
+    // game opens its own all the same.
+    Process next = launchAnother("next output");
+    VirtualDesktop::WindowId window = 0;
+    waitFor("the next game's window", [&] { return (window = desktop.find("Plinkett")) != 0 && window != killed; });
+    desktop.close(box);
+    desktop.close(window);
+    waitFor("the next game to end", [&] { return next.exitStatus().has_value(); });
+    EXPECT_EQ(next.exitStatus(), 0);
+    EXPECT_THAT(lines("error: ", "next output"), IsEmpty());
+    EXPECT_EQ(folder.read(SAVE_FILE + std::string(".unreadable-1")), R"({"stars": 7,})");
+}
+
+TEST_F(ExecutableTest, ALinksOpenerHoldsNoLockOnceTheGameHasEnded)
+{
+    constexpr Point TWITTER{1008, 252};
+    fs::create_directory(folder / "bin");
+    folder.write("bin/xdg-open", "#!/bin/sh\necho $$ >\"$0.process\"\nexec /bin/sleep 60\n");
+    fs::permissions(folder / "bin/xdg-open", fs::perms::owner_all);
+    writeSave(R"({"isTutorialCompleted": true})");
+    launch({"PATH=" + (folder / "bin").string()});
+    clickUntilEvent(TWITTER, "MenuScene Twitter button clicked");
+    waitFor("the opener", [this] { return !folder.read("bin/xdg-open.process").empty(); });
+    EXPECT_EQ(closeWindow(), 0);
+
+    launch();
+    EXPECT_EQ(closeWindow(), 0);
+    EXPECT_THAT(lines("error: "), IsEmpty());
+    kill(std::stoi(folder.read("bin/xdg-open.process")), SIGKILL);
+}
+
+TEST_F(ExecutableTest, ASaveThatCannotBeReadForLackOfPermissionIsToldAndLeftAsItIs)
+{
+    const std::string save = R"({"stars": 7, "isTutorialCompleted": true})";
+    writeSave(save);
+    if (geteuid() == 0) {
+        // Root's save, as a start under sudo leaves it, in a player's folder, and the player plays.
+        constexpr uid_t PLAYER = 65534;
+        for (const fs::path& place : {folder / "", folder / "plinkett"}) {
+            ASSERT_EQ(chown(place.c_str(), PLAYER, PLAYER), 0);
+        }
+        fs::permissions(folder / SAVE_FILE, fs::perms::owner_read | fs::perms::owner_write);
+        launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    } else {
+        fs::permissions(folder / SAVE_FILE, fs::perms::none);
+    }
+    launch();
+    desktop.close(waitForWindow(SaveFailureAlert::TITLE));
+    clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+    EXPECT_EQ(closeWindow(), 0);
+
+    fs::permissions(folder / SAVE_FILE, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(folder.read(SAVE_FILE), save);
+    EXPECT_FALSE(fs::exists(folder / (SAVE_FILE + std::string(".unreadable-1"))));
+    EXPECT_THAT(lines("Cannot use"), ElementsAre(HasSubstr("Permission denied")));
+}
+
 TEST_F(ExecutableTest, ASecondGameOnTheSameSaveSaysSoAndLeavesTheFirstPlaying)
 {
     writeSave(R"({"stars": 7})");
@@ -104,7 +185,9 @@ TEST_F(ExecutableTest, APlayerWithNowhereToSaveIsToldAndPlaysOn)
     clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
 
     EXPECT_EQ(closeWindow(), 0);
-    EXPECT_THAT(lines("There is no data folder for save.json"), ElementsAre(HasSubstr("Not a directory")));
+    // For the lock and for the save.
+    EXPECT_THAT(lines("There is no data folder for save.json"),
+                ElementsAre(HasSubstr("Not a directory"), HasSubstr("Not a directory")));
     EXPECT_EQ(lines("Cannot save: there is no data folder").size(), 2U) << "at the start and at the end";
 }
 
