@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/display/DrawList.h"
+#include "engine/texture/Bitmap.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <thread>
+#include <vector>
+
+namespace plinkett {
+
+/// Draws a draw list's quads into pixels in memory as a graphics card draws them: every pixel whose centre lies in a
+/// quad, its picture scaled smoothly, tinted and laid over what is there by its alpha, in the list's order. The rows
+/// are shared out among a few threads, one of which is the caller's.
+class QuadPainter
+{
+public:
+    /// Pixels as 0xAARRGGBB.
+    struct Picture
+    {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint32_t> texels;
+    };
+
+    struct Target
+    {
+        std::uint32_t* pixels;
+        int pitch; ///< In pixels.
+        int width;
+        int height;
+    };
+
+    static Picture convert(const Bitmap& a_bitmap);
+
+    /// Threads in all, the caller's among them.
+    explicit QuadPainter(int a_threads);
+    ~QuadPainter();
+    QuadPainter(const QuadPainter&) = delete;
+    QuadPainter& operator=(const QuadPainter&) = delete;
+
+    /// Clears the target to black and draws the list on it. The pictures go with the batches, one each; null for plain
+    /// colour.
+    void paint(const DrawList& a_list, std::span<const Picture* const> a_pictures, const Target& a_target);
+
+private:
+    struct Shape
+    {
+        const Picture* picture;
+        std::uint32_t color; ///< The tint and alpha.
+        int left, top, right, bottom;
+        bool isUpright;
+        /// Where a pixel's centre falls in the picture, in texels from the first texel's centre.
+        double u0, ux, uy, v0, vx, vy;
+        /// And in the quad, from 0 to 1 along its top and its left side.
+        double s0, sx, sy, t0, tx, ty;
+    };
+
+    void addShape(const Picture* a_picture, std::span<const DrawList::Vertex> a_corners,
+                  const DrawList::Batch& a_batch);
+    void paintRows(int a_firstRow) const;
+    void paintRow(const Shape& a_shape, int a_y) const;
+    void work(int a_firstRow);
+
+    Target _target{};
+    std::vector<Shape> _shapes;
+    int _threads;
+
+    std::vector<std::thread> _workers;
+    std::mutex _mutex;
+    std::condition_variable _started;
+    std::condition_variable _finished;
+    unsigned _frame = 0;
+    int _busy = 0;
+    bool _isEnding = false;
+};
+
+} // namespace plinkett
