@@ -166,6 +166,35 @@ TEST(SdlRendererTest, TheSoftwareRendererDrawsEachBatchOnceWithItsOwnPictureInIt
     }
 }
 
+TEST(SdlRendererTest, TheSoftwareRendererFillsTheViewportAsItMovesAndGrowsAndLeavesTheBarsBlack)
+{
+    constexpr int SIDE = 8;
+    SoftwareSurface target(2 * SIDE, SIDE);
+    DrawList list;
+    list.addFill({0, 0, 2 * SIDE, SIDE}, 0xFF0000, {{}, 1, {0, 0, 2 * SIDE, SIDE}});
+    struct Case
+    {
+        SDL_Rect viewport;
+        int firstRedColumn;
+        int lastRedColumn;
+    };
+    const Case cases[]{
+        {{SIDE, 0, SIDE, SIDE}, SIDE, 2 * SIDE - 1},
+        {{0, 0, 2 * SIDE, SIDE}, 0, 2 * SIDE - 1},
+        {{0, 0, SIDE / 2, SIDE}, 0, SIDE / 2 - 1},
+        {{SIDE, 0, SIDE, SIDE}, SIDE, 2 * SIDE - 1},
+    };
+    for (const auto& [viewport, firstRedColumn, lastRedColumn] : cases) {
+        SCOPED_TRACE(testing::Message() << "a viewport of " << viewport.w << " from " << viewport.x);
+        SDL_RenderSetViewport(target.device.get(), &viewport);
+        target.draw(list);
+        for (int x = 0; x < 2 * SIDE; ++x) {
+            const bool isRed = x >= firstRedColumn && x <= lastRedColumn;
+            EXPECT_EQ(target.pixel(x, SIDE - 1), isRed ? 0xFFFF0000 : 0xFF000000) << "at " << x;
+        }
+    }
+}
+
 TEST(SdlRendererTest, TheSoftwareRendererDrawsTheGameAsAGraphicsCardDoes)
 {
     // In a window that scales every picture by an odd amount.
