@@ -8,6 +8,8 @@ namespace plinkett {
 
 namespace {
 
+/// Small enough to share a window's rows out evenly, large enough to leave most of the time to painting.
+constexpr int BAND_ROWS = 16;
 constexpr std::uint32_t OPAQUE_BLACK = 0xFF000000;
 constexpr std::uint32_t WHITE_TINT = 0xFFFFFFFF;
 /// Red and blue, or alpha and green once shifted down a byte: two channels at once, each with a byte to spare.
@@ -172,10 +174,10 @@ QuadPainter::Picture QuadPainter::convert(const Bitmap& a_bitmap)
     return picture;
 }
 
-QuadPainter::QuadPainter(int a_threads) : _threads(std::max(a_threads, 1))
+QuadPainter::QuadPainter(int a_threads)
 {
-    for (int firstRow = 1; firstRow < _threads; ++firstRow) {
-        _workers.emplace_back([this, firstRow] { work(firstRow); });
+    for (int worker = 1; worker < a_threads; ++worker) {
+        _workers.emplace_back([this] { work(); });
     }
 }
 
@@ -202,15 +204,19 @@ void QuadPainter::paint(const DrawList& a_list, std::span<const Picture* const> 
                      a_list.vertices().subspan(quad * DrawList::VERTICES_PER_QUAD, DrawList::VERTICES_PER_QUAD), batch);
         }
     }
-    {
-        const std::scoped_lock lock(_mutex);
-        ++_frame;
-        _busy = static_cast<int>(_workers.size());
-    }
-    _started.notify_all();
-    paintRows(0);
     std::unique_lock lock(_mutex);
-    _finished.wait(lock, [this] { return _busy == 0; });
+    _bands = (_target.height + BAND_ROWS - 1) / BAND_ROWS;
+    _nextBand = 0;
+    _unfinishedBands = _bands;
+    _started.notify_all();
+    while (_nextBand < _bands) {
+        const int band = _nextBand++;
+        lock.unlock();
+        paintBand(band);
+        lock.lock();
+        --_unfinishedBands;
+    }
+    _finished.wait(lock, [this] { return _unfinishedBands == 0; });
 }
 
 void QuadPainter::addShape(const Picture* a_picture, std::span<const DrawList::Vertex> a_corners,
@@ -274,34 +280,33 @@ void QuadPainter::addShape(const Picture* a_picture, std::span<const DrawList::V
     _shapes.push_back(shape);
 }
 
-void QuadPainter::work(int a_firstRow)
+void QuadPainter::work()
 {
-    unsigned painted = 0;
     std::unique_lock lock(_mutex);
     while (true) {
-        _started.wait(lock, [&] { return _isEnding || _frame != painted; });
+        _started.wait(lock, [this] { return _isEnding || _nextBand < _bands; });
         if (_isEnding) {
             return;
         }
-        painted = _frame;
+        const int band = _nextBand++;
         lock.unlock();
-        paintRows(a_firstRow);
+        paintBand(band);
         lock.lock();
-        if (--_busy == 0) {
+        if (--_unfinishedBands == 0) {
             _finished.notify_one();
         }
     }
 }
 
-void QuadPainter::paintRows(int a_firstRow) const
+void QuadPainter::paintBand(int a_band) const
 {
-    // Every thread takes every so many rows, so that each has its share of the sky and of the street.
-    for (int y = a_firstRow; y < _target.height; y += _threads) {
+    const int top = a_band * BAND_ROWS;
+    const int bottom = std::min(top + BAND_ROWS, _target.height);
+    for (int y = top; y < bottom; ++y) {
         std::fill_n(_target.pixels + static_cast<std::ptrdiff_t>(y) * _target.pitch, _target.width, OPAQUE_BLACK);
     }
     for (const Shape& shape : _shapes) {
-        const int first = shape.top + ((a_firstRow - shape.top) % _threads + _threads) % _threads;
-        for (int y = first; y < shape.bottom; y += _threads) {
+        for (int y = std::max(top, shape.top); y < std::min(bottom, shape.bottom); ++y) {
             paintRow(shape, y);
         }
     }

@@ -61,20 +61,21 @@ private:
 
     void addShape(const Picture* a_picture, std::span<const DrawList::Vertex> a_corners,
                   const DrawList::Batch& a_batch);
-    void paintRows(int a_firstRow) const;
+    void paintBand(int a_band) const;
     void paintRow(const Shape& a_shape, int a_y) const;
-    void work(int a_firstRow);
+    void work();
 
     Target _target{};
     std::vector<Shape> _shapes;
-    int _threads;
 
     std::vector<std::thread> _workers;
+    /// Guards the bands and the shapes: a band is taken only while the shapes are those of its frame.
     std::mutex _mutex;
     std::condition_variable _started;
     std::condition_variable _finished;
-    unsigned _frame = 0;
-    int _busy = 0;
+    int _bands = 0;
+    int _nextBand = 0;
+    int _unfinishedBands = 0;
     bool _isEnding = false;
 };
 
