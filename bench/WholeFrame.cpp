@@ -17,6 +17,9 @@ namespace {
 /// Far enough to take in the first star field.
 constexpr int FRAMES = 20 * FRAME_RATE;
 constexpr double RATIO_LIMIT = 1.1;
+/// Room to spare within a refresh at 60 Hz.
+constexpr double FULL_HD_MILLISECONDS = 12;
+constexpr Point FULL_HD{1920, 1080};
 
 /// The least that a program could do to show the same quads: no logic, no display tree and no clipping. It shares no
 /// code with the game's renderer, since that is what it is the measure of.
@@ -115,7 +118,7 @@ double millisecondsToShow(SDL_Renderer& a_renderer, const Callback& a_show)
 
 /// On the renderer that SDL picks, or on the one named; in the window that the game opens, or in one of this size.
 void measureFrames(Report& a_report, const char* a_title, const char* a_renderer = nullptr,
-                   std::optional<Point> a_windowSize = {})
+                   std::optional<Point> a_windowSize = {}, std::optional<double> a_millisecondsLimit = {})
 {
     a_report.section(a_title);
     const SdlLibrary sdl;
@@ -152,7 +155,7 @@ void measureFrames(Report& a_report, const char* a_title, const char* a_renderer
         ratios.push_back(whole.back() / bare.back());
     }
     a_report.row("bare SDL with the same quads, median", median(bare), Report::MILLISECONDS);
-    a_report.row("the game, median", median(whole), Report::MILLISECONDS);
+    a_report.row("the game, median", median(whole), Report::MILLISECONDS, a_millisecondsLimit);
     a_report.row("against bare SDL, median of the pairs", median(ratios), Report::RATIO, RATIO_LIMIT);
 }
 
@@ -166,7 +169,7 @@ void measureWholeFrame(Report& a_report)
 void measureSoftwareFrame(Report& a_report)
 {
     measureFrames(a_report, "A whole frame of play in SDL's software renderer", "software");
-    measureFrames(a_report, "The same in a window of 1920 by 1080", "software", Point{1920, 1080});
+    measureFrames(a_report, "The same in a window of 1920 by 1080", "software", FULL_HD, FULL_HD_MILLISECONDS);
 }
 
 } // namespace plinkett::bench
