@@ -120,11 +120,19 @@ void keepWithin(double a_atZero, double a_perPixel, double& a_from, double& a_to
     a_to = std::min(a_to, std::max(atZero, atOne));
 }
 
-/// The first pixel whose centre is at or past this.
+/// The first pixel whose centre is at or past this: a left edge takes in a centre on it, as on a graphics card.
 int firstCentreFrom(double a_edge, int a_least, int a_most)
 {
     return static_cast<int>(
         std::clamp(std::ceil(a_edge - 0.5), static_cast<double>(a_least), static_cast<double>(a_most)));
+}
+
+/// The first pixel whose centre is past this. A graphics card counts its rows upwards, so that a bottom edge takes in a
+/// centre on it and a top edge does not.
+int firstCentreAfter(double a_edge, int a_least, int a_most)
+{
+    return static_cast<int>(
+        std::clamp(std::floor(a_edge - 0.5) + 1, static_cast<double>(a_least), static_cast<double>(a_most)));
 }
 
 template <bool IS_TINTED, bool IS_NEAR_EDGE>
@@ -252,8 +260,8 @@ void QuadPainter::addShape(const Picture* a_picture, std::span<const DrawList::V
     }
     shape.left = firstCentreFrom(leftmost, clipLeft, clipRight);
     shape.right = firstCentreFrom(rightmost, clipLeft, clipRight);
-    shape.top = firstCentreFrom(highest, clipTop, clipBottom);
-    shape.bottom = firstCentreFrom(lowest, clipTop, clipBottom);
+    shape.top = firstCentreAfter(highest, clipTop, clipBottom);
+    shape.bottom = firstCentreAfter(lowest, clipTop, clipBottom);
     if (shape.left >= shape.right || shape.top >= shape.bottom) {
         return;
     }
