@@ -200,7 +200,7 @@ TEST(SdlRendererTest, TheSoftwareRendererDrawsTheGameAsAGraphicsCardDoes)
     // In a window that scales every picture by an odd amount.
     constexpr int WIDTH = 1920;
     constexpr int HEIGHT = 1080;
-    constexpr int FAR_APART = 16;
+    constexpr int FAR_APART = 8;
     HeadlessGame game;
     game.screen.pixels = {WIDTH, HEIGHT};
     struct Case
@@ -210,7 +210,10 @@ TEST(SdlRendererTest, TheSoftwareRendererDrawsTheGameAsAGraphicsCardDoes)
     };
     const Case cases[]{
         {"the main menu", [&] { game.start(GameTest::afterTutorial()).waitForButton("buttonPlay").step(30); }},
-        {"a run, with the sun's rays turning", [&] { game.tap("buttonPlay").tap("barTrack").step(200); }},
+        // Its bottom edges fall on the centres of pixels.
+        {"the shop", [&] { game.tap("buttonShop").waitForScene("ShopScene").step(30); }},
+        {"a run, with the sun's rays turning",
+         [&] { game.tap("buttonShopExit").waitForScene("MenuScene").tap("buttonPlay").tap("barTrack").step(200); }},
         {"the pause overlay", [&] { game.tap("buttonPause").step(40); }},
     };
     SoftwareSurface target(WIDTH, HEIGHT);
@@ -234,8 +237,8 @@ TEST(SdlRendererTest, TheSoftwareRendererDrawsTheGameAsAGraphicsCardDoes)
                 farPixels += static_cast<int>(isFar);
             }
         }
-        // A few edges may fall on the other pixel.
-        EXPECT_LE(farPixels, WIDTH * HEIGHT / 1000);
+        // Rounding may put an edge of a turned picture on the next pixel.
+        EXPECT_LE(farPixels, WIDTH * HEIGHT / 100000);
     }
 }
 
