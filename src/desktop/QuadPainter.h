@@ -13,8 +13,9 @@
 namespace plinkett {
 
 /// Draws a draw list's quads into pixels in memory as a graphics card draws them: every pixel whose centre lies in a
-/// quad, its picture scaled smoothly, tinted and laid over what is there by its alpha, in the list's order. The rows
-/// are shared out among a few threads, one of which is the caller's.
+/// quad, its picture scaled smoothly, tinted and laid over what is there by its alpha, in the list's order. Bands of
+/// rows go to a few threads, the caller's among them, each taking the next band when it is free: a thread that the
+/// system keeps waiting holds up only the band that it has.
 class QuadPainter
 {
 public:
@@ -69,7 +70,7 @@ private:
     std::vector<Shape> _shapes;
 
     std::vector<std::thread> _workers;
-    /// Guards the bands and the shapes: a band is taken only while the shapes are those of its frame.
+    /// Guards the bands. A band is taken under it, and so only while the shapes are those of its frame.
     std::mutex _mutex;
     std::condition_variable _started;
     std::condition_variable _finished;
