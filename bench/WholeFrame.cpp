@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bit>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -16,6 +17,9 @@ namespace {
 /// Far enough to take in the first star field.
 constexpr int FRAMES = 20 * FRAME_RATE;
 constexpr double RATIO_LIMIT = 1.1;
+/// Room to spare within a refresh at 60 Hz.
+constexpr double FULL_HD_MILLISECONDS = 12;
+constexpr Point FULL_HD{1920, 1080};
 
 /// The least that a program could do to show the same quads: no logic, no display tree and no clipping. It shares no
 /// code with the game's renderer, since that is what it is the measure of.
@@ -89,6 +93,18 @@ private:
     std::vector<Call> _calls;
 };
 
+void resize(GameWindow& a_window, Point a_size)
+{
+    SDL_SetWindowSize(&a_window.handle(), static_cast<int>(a_size.x), static_cast<int>(a_size.y));
+    // The window manager may refuse, and the renderer learns of the new size from an event.
+    SDL_PumpEvents();
+    a_window.measure();
+    if (a_window.size() != a_size) {
+        throw std::runtime_error("the window is not " + std::to_string(static_cast<int>(a_size.x)) + " by " +
+                                 std::to_string(static_cast<int>(a_size.y)));
+    }
+}
+
 /// Until the picture is finished, which reading a pixel of it waits for.
 double millisecondsToShow(SDL_Renderer& a_renderer, const Callback& a_show)
 {
@@ -100,8 +116,9 @@ double millisecondsToShow(SDL_Renderer& a_renderer, const Callback& a_show)
     return (wallSeconds() - start) * MILLISECONDS_PER_SECOND;
 }
 
-/// On the renderer that SDL picks, or on the one named.
-void measureFrames(Report& a_report, const char* a_title, const char* a_renderer = nullptr)
+/// On the renderer that SDL picks, or on the one named; in the window that the game opens, or in one of this size.
+void measureFrames(Report& a_report, const char* a_title, const char* a_renderer = nullptr,
+                   std::optional<Point> a_windowSize = {}, std::optional<double> a_millisecondsLimit = {})
 {
     a_report.section(a_title);
     const SdlLibrary sdl;
@@ -119,6 +136,10 @@ void measureFrames(Report& a_report, const char* a_title, const char* a_renderer
     SDL_RenderSetVSync(&renderer, 0);
     BareSdl bareSdl(renderer);
     HeadlessGame game;
+    if (a_windowSize) {
+        resize(window, *a_windowSize);
+        game.screen.pixels = window.size();
+    }
     startAsVeteran(game);
     Player player(game);
 
@@ -134,7 +155,7 @@ void measureFrames(Report& a_report, const char* a_title, const char* a_renderer
         ratios.push_back(whole.back() / bare.back());
     }
     a_report.row("bare SDL with the same quads, median", median(bare), Report::MILLISECONDS);
-    a_report.row("the game, median", median(whole), Report::MILLISECONDS);
+    a_report.row("the game, median", median(whole), Report::MILLISECONDS, a_millisecondsLimit);
     a_report.row("against bare SDL, median of the pairs", median(ratios), Report::RATIO, RATIO_LIMIT);
 }
 
@@ -148,6 +169,7 @@ void measureWholeFrame(Report& a_report)
 void measureSoftwareFrame(Report& a_report)
 {
     measureFrames(a_report, "A whole frame of play in SDL's software renderer", "software");
+    measureFrames(a_report, "The same in a window of 1920 by 1080", "software", FULL_HD, FULL_HD_MILLISECONDS);
 }
 
 } // namespace plinkett::bench

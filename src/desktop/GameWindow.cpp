@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 namespace plinkett {
 
@@ -34,6 +35,11 @@ SDL_Rect usableArea()
 
 SDL_Window* openWindow()
 {
+    // SDL's software renderer would hand its picture to GL as a texture where the X server has GL, which costs a large
+    // window more than all the drawing. Wayland has no other way.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver != nullptr && std::string_view(driver) == "x11") {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     const SDL_Rect area = GameWindow::openingArea(usableArea());
     return orThrow(SDL_CreateWindow(GameWindow::TITLE, area.x, area.y, area.w, area.h,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));

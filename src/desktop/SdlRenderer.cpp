@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace plinkett {
@@ -10,16 +11,8 @@ namespace plinkett {
 namespace {
 
 constexpr std::array QUAD_INDICES{0, 1, 2, 2, 1, 3};
-
-// SDL 2.26's software renderer works out a triangle's texture coordinates from the product of a coordinate in texels
-// and the triangle's area, in 32 bits. A large picture overflows it, and the renderer reads outside the texture: the
-// launch image alone does, and crashes the game. Two triangles that share their first corner and make an upright
-// rectangle, given from its top left corner, it copies instead as one picture, and scales smoothly as the other
-// renderers do. So only a turned quad is left to its triangles, and one too large for them is drawn in pieces.
-constexpr std::array SOFTWARE_QUAD_INDICES{0, 1, 3, 0, 3, 2};
-/// Texels times square pixels that a turned piece may reach. The renderer counts the area in half pixels each way, and
-/// so overflows at 2^29: this keeps a quarter of that.
-constexpr double SOFTWARE_PIECE_LIMIT = 1 << 27;
+/// Enough to paint a full HD window within a refresh, and few enough to leave cores to the sound and the system.
+constexpr unsigned MOST_PAINTING_THREADS = 4;
 
 static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex) &&
               offsetof(DrawList::Vertex, red) == offsetof(SDL_Vertex, color) &&
@@ -38,50 +31,35 @@ bool isSoftware(SDL_Renderer& a_renderer)
     return SDL_GetRendererInfo(&a_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-bool isUpright(std::span<const DrawList::Vertex> a_quad)
+int paintingThreads()
 {
-    return a_quad[0].y == a_quad[1].y && a_quad[2].y == a_quad[3].y && a_quad[0].x == a_quad[2].x &&
-           a_quad[1].x == a_quad[3].x;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1U, MOST_PAINTING_THREADS));
 }
 
-/// So that its corners run from left to right and from top to bottom, whichever way it was mirrored.
-void faceForwards(std::span<DrawList::Vertex> a_uprightQuad)
+/// Of the pixels that the renderer draws on, if it is one in which the painter's pixels can be copied as they are.
+Uint32 frameFormat(SDL_Renderer& a_renderer)
 {
-    if (a_uprightQuad[1].x < a_uprightQuad[0].x) {
-        std::swap(a_uprightQuad[0], a_uprightQuad[1]);
-        std::swap(a_uprightQuad[2], a_uprightQuad[3]);
-    }
-    if (a_uprightQuad[2].y < a_uprightQuad[0].y) {
-        std::swap(a_uprightQuad[0], a_uprightQuad[2]);
-        std::swap(a_uprightQuad[1], a_uprightQuad[3]);
-    }
-}
-
-/// Across and down a turned quad, in which the software renderer draws it; 1 where it draws the quad whole.
-int piecesAcross(std::span<const DrawList::Vertex> a_quad, const Texture& a_texture)
-{
-    const double area = std::abs((a_quad[1].x - a_quad[0].x) * (a_quad[2].y - a_quad[0].y) -
-                                 (a_quad[1].y - a_quad[0].y) * (a_quad[2].x - a_quad[0].x));
-    const double load = area * std::max(a_texture.width(), a_texture.height()) / SOFTWARE_PIECE_LIMIT;
-    return load <= 1 ? 1 : static_cast<int>(std::ceil(std::sqrt(load)));
-}
-
-DrawList::Vertex between(const DrawList::Vertex& a_from, const DrawList::Vertex& a_to, float a_share)
-{
-    DrawList::Vertex vertex = a_from;
-    vertex.x += (a_to.x - a_from.x) * a_share;
-    vertex.y += (a_to.y - a_from.y) * a_share;
-    vertex.u += (a_to.u - a_from.u) * a_share;
-    vertex.v += (a_to.v - a_from.v) * a_share;
-    return vertex;
+    SDL_Window* window = SDL_RenderGetWindow(&a_renderer);
+    const SDL_Surface* surface = window == nullptr ? nullptr : SDL_GetWindowSurface(window);
+    return surface != nullptr && surface->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                                   : SDL_PIXELFORMAT_ARGB8888;
 }
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer& a_renderer) : _renderer(a_renderer), _isSoftware(isSoftware(a_renderer)) {}
+SdlRenderer::SdlRenderer(SDL_Renderer& a_renderer) : _renderer(a_renderer)
+{
+    if (isSoftware(a_renderer)) {
+        _painter = std::make_unique<QuadPainter>(paintingThreads());
+    }
+}
 
 void SdlRenderer::upload(const Texture& a_texture, const Bitmap& a_pixels)
 {
+    if (_painter) {
+        _pictures.insert_or_assign(&a_texture, QuadPainter::convert(a_pixels));
+        return;
+    }
     TextureHandle handle(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, a_pixels.width,
                                            a_pixels.height),
                          SDL_DestroyTexture);
@@ -94,10 +72,27 @@ void SdlRenderer::upload(const Texture& a_texture, const Bitmap& a_pixels)
     _textures.insert_or_assign(&a_texture, std::move(handle));
 }
 
+void SdlRenderer::release(const Texture& a_texture)
+{
+    _textures.erase(&a_texture);
+    _pictures.erase(&a_texture);
+}
+
+void SdlRenderer::dropTextures()
+{
+    _textures.clear();
+    _pictures.clear();
+    _frame.reset();
+}
+
 void SdlRenderer::draw(const DrawList& a_list)
 {
     SDL_RenderSetClipRect(&_renderer, nullptr);
     SDL_SetRenderDrawColor(&_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    if (_painter) {
+        paint(a_list);
+        return;
+    }
     SDL_RenderClear(&_renderer);
     SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
 
@@ -106,14 +101,9 @@ void SdlRenderer::draw(const DrawList& a_list)
         if (SDL_RectEmpty(&clip)) {
             continue;
         }
-        const Quads quads = a_list.vertices().subspan(batch.firstQuad * DrawList::VERTICES_PER_QUAD,
-                                                      batch.quadCount * DrawList::VERTICES_PER_QUAD);
         SDL_RenderSetClipRect(&_renderer, &clip);
-        if (_isSoftware) {
-            drawInSoftware(batch.texture, quads);
-        } else {
-            drawQuads(find(batch.texture), quads);
-        }
+        drawQuads(find(batch.texture), a_list.vertices().subspan(batch.firstQuad * DrawList::VERTICES_PER_QUAD,
+                                                                 batch.quadCount * DrawList::VERTICES_PER_QUAD));
     }
 }
 
@@ -128,11 +118,21 @@ SDL_Texture* SdlRenderer::find(const Texture* a_texture)
     return _textures.at(a_texture).get();
 }
 
+const QuadPainter::Picture* SdlRenderer::findPicture(const Texture* a_texture)
+{
+    if (a_texture == nullptr) {
+        return nullptr;
+    }
+    if (!_pictures.contains(a_texture)) {
+        upload(*a_texture, a_texture->reload());
+    }
+    return &_pictures.at(a_texture);
+}
+
 void SdlRenderer::growIndices(std::size_t a_quadCount)
 {
-    const std::span<const int> corners = _isSoftware ? std::span<const int>(SOFTWARE_QUAD_INDICES) : QUAD_INDICES;
-    for (std::size_t quad = _indices.size() / corners.size(); quad < a_quadCount; ++quad) {
-        for (const int corner : corners) {
+    for (std::size_t quad = _indices.size() / QUAD_INDICES.size(); quad < a_quadCount; ++quad) {
+        for (const int corner : QUAD_INDICES) {
             _indices.push_back(static_cast<int>(quad * DrawList::VERTICES_PER_QUAD) + corner);
         }
     }
@@ -150,43 +150,53 @@ void SdlRenderer::drawQuads(SDL_Texture* a_texture, Quads a_quads)
                        static_cast<int>(quadCount * QUAD_INDICES.size()));
 }
 
-void SdlRenderer::drawInSoftware(const Texture* a_texture, Quads a_quads)
+void SdlRenderer::paint(const DrawList& a_list)
 {
-    _softwareQuads.clear();
-    for (std::size_t quad = 0; quad < a_quads.size(); quad += DrawList::VERTICES_PER_QUAD) {
-        const Quads corners = a_quads.subspan(quad, DrawList::VERTICES_PER_QUAD);
-        if (isUpright(corners)) {
-            _softwareQuads.insert(_softwareQuads.end(), corners.begin(), corners.end());
-            faceForwards(std::span(_softwareQuads).last(DrawList::VERTICES_PER_QUAD));
-        } else if (const int pieces = a_texture == nullptr ? 1 : piecesAcross(corners, *a_texture); pieces > 1) {
-            addPieces(*a_texture, corners, pieces);
-        } else {
-            _softwareQuads.insert(_softwareQuads.end(), corners.begin(), corners.end());
-        }
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(&_renderer, &viewport);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&_renderer, &width, &height);
+    if (viewport.x != 0 || viewport.y != 0 || viewport.w != width || viewport.h != height) {
+        // The bars beside the stage.
+        SDL_RenderClear(&_renderer);
     }
-    drawQuads(find(a_texture), _softwareQuads);
+    if (SDL_RectEmpty(&viewport)) {
+        return;
+    }
+    _batchPictures.clear();
+    for (const DrawList::Batch& batch : a_list.batches()) {
+        _batchPictures.push_back(findPicture(batch.texture));
+    }
+    SDL_Texture& frame = frameFor(viewport);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(&frame, nullptr, &pixels, &pitch) != 0) {
+        throw std::runtime_error(std::string("cannot draw in software: ") + SDL_GetError());
+    }
+    _painter->paint(
+        a_list, _batchPictures,
+        {static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(sizeof(std::uint32_t)), viewport.w, viewport.h});
+    SDL_UnlockTexture(&frame);
+    SDL_RenderCopy(&_renderer, &frame, nullptr, nullptr);
 }
 
-void SdlRenderer::addPieces(const Texture& a_texture, Quads a_quad, int a_piecesAcross)
+SDL_Texture& SdlRenderer::frameFor(const SDL_Rect& a_viewport)
 {
-    // The renderer cuts a texture coordinate down to a whole texel, so the pieces are cut at whole texels too.
-    const auto share = [a_piecesAcross](int a_cut, float a_from, float a_to, int a_texels) {
-        const double texels = static_cast<double>(a_to - a_from) * a_texels;
-        const double even = static_cast<double>(a_cut) / a_piecesAcross;
-        return static_cast<float>(texels == 0 ? even : std::round(even * texels) / texels);
-    };
-    const auto at = [&](int a_column, int a_row) {
-        const float across = share(a_column, a_quad[0].u, a_quad[1].u, a_texture.width());
-        const float down = share(a_row, a_quad[0].v, a_quad[2].v, a_texture.height());
-        return between(between(a_quad[0], a_quad[1], across), between(a_quad[2], a_quad[3], across), down);
-    };
-    for (int row = 0; row < a_piecesAcross; ++row) {
-        for (int column = 0; column < a_piecesAcross; ++column) {
-            for (const auto& [right, below] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
-                _softwareQuads.push_back(at(column + right, row + below));
-            }
-        }
+    int width = 0;
+    int height = 0;
+    if (_frame) {
+        SDL_QueryTexture(_frame.get(), nullptr, nullptr, &width, &height);
     }
+    if (width != a_viewport.w || height != a_viewport.h) {
+        _frame.reset(SDL_CreateTexture(&_renderer, frameFormat(_renderer), SDL_TEXTUREACCESS_STREAMING, a_viewport.w,
+                                       a_viewport.h));
+        if (!_frame) {
+            throw std::runtime_error(std::string("cannot draw in software: ") + SDL_GetError());
+        }
+        SDL_SetTextureBlendMode(_frame.get(), SDL_BLENDMODE_NONE);
+    }
+    return *_frame;
 }
 
 } // namespace plinkett

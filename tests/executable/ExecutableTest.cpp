@@ -1,5 +1,6 @@
 #include "desktop/storage/SaveFailureAlert.h"
 #include "executable/RealGameTest.h"
+#include "frame/GameSettings.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -208,6 +209,23 @@ TEST_F(ExecutableTest, PlaysIntoARunOnTheSoftwareRenderer)
     waitForEvent("User is playing game");
     const std::size_t look = desktop.fingerprint(PAVEMENT);
     waitFor("the pavement to move", [&] { return desktop.fingerprint(PAVEMENT) != look; });
+
+    EXPECT_EQ(closeWindow(), 0);
+}
+
+TEST_F(ExecutableTest, PlaysIntoARunInAFullHdWindowOnTheSoftwareRenderer)
+{
+    // The window reaches past the screen, which shows its top left: the sky and the houses, which move in a run.
+    constexpr Rect FULL_HD{0, 0, 1920, 1080};
+    constexpr double SCALE = FULL_HD.width / STAGE_WIDTH;
+    constexpr Rect HOUSES{0, 300, 1136, 200};
+    launch({"SDL_RENDER_DRIVER=software"});
+    desktop.place(waitForWindow(), FULL_HD);
+    // Play is found only where the whole window shows the stage.
+    clickUntilEvent(PLAY_BUTTON * SCALE, "Play button menu clicked");
+    waitForEvent("User is playing game");
+    const std::size_t look = desktop.fingerprint(HOUSES);
+    waitFor("the houses to move", [&] { return desktop.fingerprint(HOUSES) != look; });
 
     EXPECT_EQ(closeWindow(), 0);
 }
