@@ -4,6 +4,7 @@
 #include "desktop/SdlLibrary.h"
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -90,6 +91,11 @@ private:
             _exit(EXIT_FAILURE);
         }
         _shared->store(getpid());
+        // A dialog that fails is told in a line of the game's own, and the dialog program's complaints would add more.
+        if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+            close(nowhere);
+        }
     }
 
     static inline BoxProcess* s_made = nullptr;

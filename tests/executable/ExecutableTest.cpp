@@ -196,7 +196,7 @@ TEST_F(ExecutableTest, NoDisplayIsAnError)
 {
     launch({"DISPLAY="});
     EXPECT_EQ(waitForExit(), 1);
-    EXPECT_THAT(lines("error: "), ElementsAre(HasSubstr("no display")));
+    EXPECT_THAT(lines(""), ElementsAre(AllOf(StartsWith("error: "), HasSubstr("no display"))));
 }
 
 TEST_F(ExecutableTest, ADamagedAssetIsOneErrorAndLeavesTheSaveAlone)
