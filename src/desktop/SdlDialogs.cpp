@@ -4,6 +4,8 @@
 #include "desktop/SdlLibrary.h"
 #include "engine/core/Log.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
@@ -55,6 +57,9 @@ public:
         static BoxProcess& made = make();
         return made;
     }
+
+    /// Once a box has gone, so that its number, which may be given again, is never taken down later.
+    void forget() { _shared->store(0); }
 
     /// Takes down the box that is up, if any.
     void kill()
@@ -170,11 +175,18 @@ Answer ask(const Dialog& a_dialog, SDL_Window& a_parent)
     return answer;
 }
 
+int isNoMotion(void* /*a_context*/, SDL_Event* a_event)
+{
+    const bool isRawMotion = a_event->type == SDL_SYSWMEVENT && a_event->syswm.msg->subsystem == SDL_SYSWM_X11 &&
+                             a_event->syswm.msg->msg.x11.event.type == MotionNotify;
+    return static_cast<int>(a_event->type != SDL_MOUSEMOTION && !isRawMotion);
+}
+
 bool isQuitWaiting()
 {
     SDL_PumpEvents();
     // The events stay queued for after the dialog, and the mouse could fill the queue.
-    SDL_FlushEvent(SDL_MOUSEMOTION);
+    SDL_FilterEvents(isNoMotion, nullptr);
     return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
 }
 
@@ -182,6 +194,7 @@ bool isQuitWaiting()
 std::optional<Answer> answerUnlessQuit(const Dialog& a_dialog, SDL_Window& a_parent)
 {
     BoxProcess& box = BoxProcess::instance();
+    box.forget();
     std::promise<Answer> promise;
     std::future<Answer> answer = promise.get_future();
     std::thread asking([dialog = a_dialog, &a_parent, promise = std::move(promise)]() mutable {
@@ -202,6 +215,7 @@ std::optional<Answer> answerUnlessQuit(const Dialog& a_dialog, SDL_Window& a_par
         }
     }
     asking.join();
+    box.forget();
     if (givenUpAt) {
         return std::nullopt;
     }
