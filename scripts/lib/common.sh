@@ -5,13 +5,29 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
 GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpugixml-dev libpng-dev libmpg123-dev libsquish-dev
     nlohmann-json3-dev libgl1 libgl1-mesa-dri
-    xfonts-base) # Without the fonts, SDL cannot show a dialog on X11.
+    xfonts-base               # Without the fonts, SDL cannot show a dialog on X11,
+    zenity                    # and without zenity it cannot show one on Wayland.
+    libdecor-0-plugin-1-cairo) # The window's frame on Wayland: its title bar and close button.
 TOOL_PACKAGES=(librsvg2-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev libstb-dev)
 SOUND_PACKAGES=(abcmidi fluidsynth fluid-soundfont-gm lame sox)
 TEST_PACKAGES=(libgtest-dev libgmock-dev zlib1g-dev clang-format libegl1 xvfb xdotool libx11-dev
     tiled) # Its tmxrasterizer opens the maps as the editor does.
 BENCH_PACKAGES=(xvfb xauth)
 LINT_PACKAGES=(clang-tidy)
+
+INSTALL_LOG=build/install.log
+
+# Runs one step of an install: a line says what it does, and its output goes to the log, shown whole if it fails.
+install_step() {
+    local what=$1
+    shift
+    echo "$what"
+    if ! "$@" >>"$INSTALL_LOG" 2>&1; then
+        cat "$INSTALL_LOG" >&2
+        echo "That step failed. Its output is above, and in $INSTALL_LOG." >&2
+        exit 1
+    fi
+}
 
 # Installs those of the given packages that are missing.
 need_packages() {
@@ -32,10 +48,14 @@ need_packages() {
             exit 1
         fi
         as_root=(sudo)
+        sudo -v # Any question for the password comes here, not behind the log.
     fi
-    echo "Installing ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    mkdir -p build
+    : >"$INSTALL_LOG"
+    echo "Installing ${missing[*]}, with apt's output in $INSTALL_LOG"
+    install_step "- reading the package lists" "${as_root[@]}" apt-get update
+    install_step "- fetching, unpacking and setting them up, with what they need" \
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
 # build <preset> [targets...]

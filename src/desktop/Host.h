@@ -46,18 +46,18 @@ private:
 
     SdlLibrary _sdl;
     // Before a window opens, and before anything is read from the folder.
-    SaveLock _saveLock{SdlLibrary::dataFile("lock")};
+    SaveLock _saveLock{SdlLibrary::dataFile("save.json")};
     DesktopApplication _application;
     GameWindow _window;
     X11Lookout _lookout{_window.handle()};
     Mixer _mixer;
     AudioDevice _audio{_mixer};
     AssetFolder _assets{SdlLibrary::executableFolder() / "assets"};
-    JsonStore _save{SdlLibrary::dataFile("save.json")};
-    JsonStore _serviceData{SdlLibrary::dataFile("services.json")};
+    JsonStore _save{SdlLibrary::dataFile("save.json"), _saveLock};
+    JsonStore _serviceData{SdlLibrary::dataFile("services.json"), _saveLock};
     SdlDialogs _dialogs{_window.handle()};
     StandIns _standIns{_application, _dialogs, _serviceData};
-    SaveFailureAlert _saveFailureAlert{_save, _standIns.alerts};
+    SaveFailureAlert _saveFailureAlert{_save, _saveLock, _standIns.alerts};
     Platform _platform = makePlatform();
     wMain _game{_platform};
 

@@ -5,16 +5,20 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace plinkett {
 
 namespace {
+
+constexpr mode_t FOLDER_MODE = 0700;
 
 std::filesystem::path takePath(char* a_path)
 {
@@ -69,6 +73,43 @@ int onDisplayLost(Display* a_display)
     return g_previousDisplayHandler != nullptr ? g_previousDisplayHandler(a_display) : 0;
 }
 
+/// As the desktop's rules for base folders say: a relative XDG_DATA_HOME is ignored, since it would lead somewhere else
+/// from every folder that the game is started in.
+std::filesystem::path dataHome()
+{
+    const char* dataHome = SDL_getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] == '/') {
+        return dataHome;
+    }
+    const char* home = SDL_getenv("HOME");
+    return home == nullptr || home[0] == '\0' ? "" : std::filesystem::path(home) / ".local" / "share";
+}
+
+/// With each folder that is missing on the way, for the user alone.
+std::filesystem::path makeDataFolder(std::string& a_cause)
+{
+    const std::filesystem::path home = dataHome();
+    if (home.empty()) {
+        a_cause = "neither XDG_DATA_HOME nor HOME is set";
+        return {};
+    }
+    const std::filesystem::path folder = home / "plinkett";
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folder) {
+        made /= part;
+        if (mkdir(made.c_str(), FOLDER_MODE) != 0 && errno != EEXIST) {
+            a_cause = "cannot make " + made.string() + ": " + std::generic_category().message(errno);
+            return {};
+        }
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        a_cause = folder.string() + ": " + std::generic_category().message(ENOTDIR);
+        return {};
+    }
+    return folder;
+}
+
 } // namespace
 
 SdlLibrary::SdlLibrary()
@@ -112,9 +153,10 @@ std::filesystem::path SdlLibrary::executableFolder()
 
 std::filesystem::path SdlLibrary::dataFile(const char* a_name)
 {
-    const std::filesystem::path folder = takePath(SDL_GetPrefPath("", "plinkett"));
+    std::string cause;
+    const std::filesystem::path folder = makeDataFolder(cause);
     if (folder.empty()) {
-        debugLine("There is no data folder for " + std::string(a_name) + ": " + SDL_GetError());
+        debugLine("There is no data folder for " + std::string(a_name) + ": " + cause);
         return {};
     }
     return folder / a_name;

@@ -217,9 +217,6 @@ void RunScene::onResumeGame()
 void RunScene::onRetryGame()
 {
     _row->slideIn();
-    // Off until the top bar has come back in: the screen is still black when the new run starts, and a tap in the
-    // corner would pause it unseen.
-    _topBar->setPauseEnabled(false);
     unpause();
     _topBar->setTextsVisible(true);
     _currState = State::None;

@@ -137,14 +137,17 @@ TEST_F(StartUpTest, AnUnusableAssetEndsLoadingWithItsNameAndTheCause)
         {"sprites/spriteSheet.xml",
          edited("sprites/spriteSheet.xml", R"((name="buttonPlay"[^>]*) frameX="0")", R"($1 frameX="100000")"),
          R"(the picture "buttonPlay" of 159 by 160 lies outside its frame of 160 by 160, at frameX 100000 and frameY 0)"},
-        // A character that a font lacks would be left out of the text; the game writes printable ASCII.
+        // A character that a font lacks would be left out of the texts that show it.
         {"sprites/fontTitanWhite45.fnt",
          renamed("sprites/fontTitanWhite45.fnt", R"(<char id="48")", R"(<char id="248")"),
          R"(the font "Titan One White 45" lacks the character "0" (id 48))"},
         {"sprites/shopFont.fnt", renamed("sprites/shopFont.fnt", R"(<char id="32")", R"(<char id="31")"),
          R"(the font "shopFont" lacks the character " " (id 32))"},
-        {"sprites/fontYellow.fnt", renamed("sprites/fontYellow.fnt", R"(<char id="126")", R"(<char id="127")"),
-         R"(the font "fontYellow" lacks the character "~" (id 126))"},
+        // In the tweet, and in "SCORE:".
+        {"sprites/shopFont.fnt", renamed("sprites/shopFont.fnt", R"(<char id="64")", R"(<char id="164")"),
+         R"(the font "shopFont" lacks the character "@" (id 64))"},
+        {"sprites/fontYellow.fnt", renamed("sprites/fontYellow.fnt", R"(<char id="58")", R"(<char id="158")"),
+         R"(the font "fontYellow" lacks the character ":" (id 58))"},
         {"maps/levels/level_160.tmx", half("maps/levels/level_160.tmx"), "malformed XML"},
         {"sounds/gem.mp3", text("not a sound"), "not an MP3"},
         {"sounds/gem.mp3", half("sounds/gem.mp3"), "cut short"},
@@ -156,6 +159,29 @@ TEST_F(StartUpTest, AnUnusableAssetEndsLoadingWithItsNameAndTheCause)
         EXPECT_THAT(error.substr(0, error.find(": ")), HasSubstr(path));
         EXPECT_THAT(error, HasSubstr(cause));
         EXPECT_EQ(game.store.flushed.size(), 1U) << "the save is untouched";
+    }
+}
+
+TEST_F(StartUpTest, AFontMayLackWhatNoTextShowsInIt)
+{
+    struct Case
+    {
+        const char* path;
+        char missing;
+    };
+    // Marks that no text writes, small letters, and letters in a font of numbers.
+    for (const auto& [path, missing] : {Case{"sprites/fontYellow.fnt", '~'},
+                                        {"sprites/shopFont.fnt", '|'},
+                                        {"sprites/fontYellow.fnt", 'a'},
+                                        {"sprites/fontTitanWhite45.fnt", 'A'},
+                                        {"sprites/shopFontPrice.fnt", ' '}}) {
+        const std::string id = "<char id=\"" + std::to_string(static_cast<int>(missing)) + "\"";
+        const Bytes bytes = game.assets.read(path);
+        std::string content(bytes.begin(), bytes.end());
+        content.replace(content.find(id), id.size(), "<char id=\"" + std::to_string(missing + 128) + "\"");
+        game.assets.overrides = {{path, Bytes(content.begin(), content.end())}};
+        EXPECT_EQ(assetErrorOf([this] { game.start(); }), "") << path << " without \"" << missing << "\"";
+        EXPECT_EQ(game.scene(), "MenuScene") << path;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/storage/JsonStore.h"
 
+#include "desktop/AnotherUser.h"
 #include "desktop/DebugLines.h"
 #include "desktop/storage/SaveFailureAlert.h"
 #include "support/GameTest.h"
@@ -7,6 +8,8 @@
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <random>
@@ -72,6 +75,30 @@ Texts namesIn(const fs::path& a_folder)
     }
     std::ranges::sort(names);
     return names;
+}
+
+/// Of everything in a folder and below it: names, kinds, where links lead, what files hold and their modes.
+Texts everythingIn(const fs::path& a_folder, const fs::path& a_below = {})
+{
+    Texts found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(a_folder / a_below)) {
+        const fs::path name = a_below / entry.path().filename();
+        const fs::file_status status = entry.symlink_status();
+        std::string line = name.string() + " " + std::to_string(static_cast<int>(status.type())) + " " +
+                           std::to_string(static_cast<int>(status.permissions()));
+        if (status.type() == fs::file_type::symlink) {
+            line += " -> " + fs::read_symlink(entry.path()).string();
+        } else if (status.type() == fs::file_type::regular) {
+            std::ifstream file(entry.path());
+            line += " " + std::string(std::istreambuf_iterator<char>(file), {});
+        } else if (status.type() == fs::file_type::directory) {
+            const Texts inside = everythingIn(a_folder, name);
+            found.insert(found.end(), inside.begin(), inside.end());
+        }
+        found.push_back(line);
+    }
+    std::ranges::sort(found);
+    return found;
 }
 
 class JsonStoreTest : public testing::Test
@@ -186,10 +213,125 @@ TEST_F(JsonStoreTest, AnUnreadableFileThatCannotBeMovedIsNotOverwritten)
     const std::string name(244, 's');
     folder.write(name, "{");
     JsonStore store(folder / name);
+    RecordedAlerts alerts;
+    const SaveLock lock(folder / name);
+    const SaveFailureAlert alert(store, lock, alerts);
     store.set("stars", number(1));
     store.flush();
     EXPECT_EQ(folder.read(name), "{");
     EXPECT_THAT(debugLines.take(), Contains(HasSubstr("cannot be read, nor moved out of the way")));
+    EXPECT_THAT(alerts.shown, ElementsAre(AllOf(StartsWith(SaveFailureAlert::TITLE + std::string(": ")),
+                                                HasSubstr("cannot be read, nor moved out of the way"))));
+}
+
+TEST_F(JsonStoreTest, ADamagedSaveReachedThroughALinkIsSetAsideWhereTheLinkLeadsWhichThenLeadsToTheNewSave)
+{
+    // save.json -> elsewhere/link -> real.json
+    fs::create_directories(folder / "elsewhere");
+    folder.write("elsewhere/real.json", R"({"stars": 1,})");
+    fs::create_symlink("real.json", folder / "elsewhere/link");
+    fs::create_symlink("elsewhere/link", file);
+    RecordedAlerts alerts;
+    JsonStore store(file);
+    const SaveLock lock(file);
+    const SaveFailureAlert alert(store, lock, alerts);
+    store.set("stars", number(2));
+    store.flush();
+
+    EXPECT_THAT(namesIn(folder / ""), ElementsAre("elsewhere", "save.json"));
+    EXPECT_THAT(namesIn(folder / "elsewhere"),
+                ElementsAre("link", "real.json", "real.json.lock", "real.json.unreadable-1"));
+    EXPECT_EQ(fs::read_symlink(file), "elsewhere/link");
+    EXPECT_EQ(fs::read_symlink(folder / "elsewhere/link"), "real.json");
+    EXPECT_EQ(folder.read("elsewhere/real.json.unreadable-1"), R"({"stars": 1,})");
+    EXPECT_EQ(JsonStore(file).get("stars"), number(2));
+    EXPECT_THAT(alerts.shown,
+                ElementsAre(AllOf(StartsWith(SaveFailureAlert::FRESH_START_TITLE + std::string(": ")),
+                                  HasSubstr(file.string()), HasSubstr("elsewhere/real.json.unreadable-1"))));
+}
+
+TEST_F(JsonStoreTest, WhatIsNoFileThatCanBeReadIsLeftAsItIsAndNothingIsSavedThere)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const fs::path& a_save)> make;
+        const char* cause;
+    };
+    const Case cases[]{
+        {"a folder",
+         [](const fs::path& a_save) {
+             fs::create_directory(a_save);
+             std::ofstream(a_save / "note") << "{}";
+         },
+         "it is a folder, not a save"},
+        {"a link to a folder",
+         [](const fs::path& a_save) {
+             fs::create_directory(a_save.parent_path() / "Documents");
+             std::ofstream(a_save.parent_path() / "Documents" / "letter") << "Dear";
+             fs::create_symlink("Documents", a_save);
+         },
+         "Documents, which is a folder, not a save"},
+        {"a pipe", [](const fs::path& a_save) { mkfifo(a_save.c_str(), 0600); }, "it is a pipe, not a save"},
+        {"a device",
+         [](const fs::path& a_save) {
+             // Root may make one of its own; anyone else's link to the system's is no danger to it.
+             if (geteuid() != 0 || mknod(a_save.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+                 fs::create_symlink("/dev/null", a_save);
+             }
+         },
+         "is a device, not a save"},
+        {"links in a loop", [](const fs::path& a_save) { fs::create_symlink(a_save.filename(), a_save); },
+         "its links lead nowhere: Too many levels of symbolic links"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const fs::path place = folder / std::to_string(i);
+        fs::create_directory(place);
+        cases[i].make(place / "save.json");
+        const Texts before = everythingIn(place);
+
+        JsonStore store(place / "save.json");
+        EXPECT_EQ(store.get("stars"), std::nullopt);
+        store.set("stars", number(1));
+        store.flush();
+        store.flush();
+        EXPECT_THAT(store.heldBack(), testing::Optional(HasSubstr(cases[i].cause)));
+        EXPECT_EQ(everythingIn(place), before);
+        EXPECT_THAT(debugLines.take(), ElementsAre(AllOf(HasSubstr(cases[i].cause), HasSubstr("left as it is"))));
+    }
+}
+
+TEST_F(JsonStoreTest, ASaveThatCannotBeReadForLackOfPermissionIsNeitherSetAsideNorWrittenOver)
+{
+    folder.write("save.json", R"({"stars": 100})");
+    makeUnreadable(file);
+    const Texts before = everythingIn(folder / "");
+    const std::string heldBack = asAnotherUser([this] {
+        JsonStore store(file);
+        store.set("stars", number(1));
+        store.flush();
+        return store.heldBack().value_or("") + (store.get("stars") == number(1) ? "" : ", and forgot what was set");
+    });
+    EXPECT_EQ(heldBack, "it cannot be read: Permission denied");
+    EXPECT_EQ(everythingIn(folder / ""), before);
+}
+
+TEST_F(JsonStoreTest, AReplacedSaveKeepsItsMode)
+{
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                                 fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        folder.write("save.json", R"({"stars": 1})");
+        fs::permissions(file, mode);
+        JsonStore store(file);
+        store.set("stars", number(2));
+        store.flush();
+        EXPECT_EQ(fs::status(file).permissions(), mode);
+        EXPECT_EQ(JsonStore(file).get("stars"), number(2));
+        fs::remove(file);
+    }
 }
 
 TEST_F(JsonStoreTest, AFailureAtAnyStepIsReportedLeavesAWholeFileAndIsMadeUpFor)
@@ -225,13 +367,97 @@ TEST_F(JsonStoreTest, ThePlayerIsToldOnceASessionThatTheProgressCannotBeSaved)
         SCOPED_TRACE(place);
         RecordedAlerts alerts;
         JsonStore store(place);
-        const SaveFailureAlert alert(store, alerts);
+        const SaveLock lock(place);
+        const SaveFailureAlert alert(store, lock, alerts);
         store.flush();
         store.flush();
         EXPECT_THAT(alerts.shown, ElementsAre(AllOf(StartsWith("Plinkett cannot save: "), HasSubstr(place.string()),
                                                     HasSubstr(cause))));
         EXPECT_THAT(debugLines.take(), ElementsAre(HasSubstr(cause), HasSubstr(cause))) << "it tries at every save";
     }
+}
+
+TEST_F(JsonStoreTest, AtTheStartThePlayerIsToldOfASaveLeftAsItIsOrOfALockThatCannotBeHad)
+{
+    struct Case
+    {
+        const char* what;
+        const char* inTheWay;
+        Texts shown;
+    };
+    const Case cases[]{
+        {"a save left as it is",
+         "save.json",
+         {"Plinkett cannot save: Your save in " + file.string() +
+          " cannot be used: it is a folder, not a save.\n\nIt is left as it is, and nothing is saved until the game is "
+          "started again. You can play, but what you win now is lost when the game ends."}},
+        {"a lock that cannot be had",
+         "save.json.lock",
+         {"Plinkett cannot lock the save: The lock " + file.string() +
+          ".lock cannot be had: Is a directory.\n\nAnother game started on the same save would not be stopped, and "
+          "the last one to end would undo what the others saved. Play one game at a time."}},
+    };
+    for (const auto& [what, inTheWay, shown] : cases) {
+        SCOPED_TRACE(what);
+        fs::create_directory(folder / inTheWay);
+        RecordedAlerts alerts;
+        const SaveLock lock(file);
+        JsonStore store(file, lock);
+        const SaveFailureAlert alert(store, lock, alerts);
+        store.flush();
+        store.flush();
+        EXPECT_EQ(alerts.shown, shown) << "once, and no more";
+        fs::remove_all(folder / inTheWay);
+        fs::remove(file);
+        debugLines.take();
+    }
+}
+
+TEST_F(JsonStoreTest, OnlyOurOwnLeftoversBesideTheSaveAreRemovedAndOnlyByTheGameThatHoldsTheLock)
+{
+    // save.json -> elsewhere/real.json
+    fs::create_directories(folder / "elsewhere");
+    folder.write("elsewhere/real.json", R"({"stars": 1})");
+    fs::create_symlink("elsewhere/real.json", file);
+    folder.write("victim", "precious");
+    const Texts leftovers{"real.json.tmp-a1b2c3", "real.json.tmp-zzzzzz"};
+    const Texts others{"real.json.tmp-a1b2c",   "real.json.tmp-a1b2c34", "real.json.tmp-A1B2C3",
+                       "real.json.tmp-a1b2.3",  "real.json.tmp",         "areal.json.tmp-a1b2c3",
+                       "other.json.tmp-a1b2c3", "real.json.tmp-link00",  "real.json.tmp-folder"};
+    const auto plant = [&] {
+        for (const std::string& name : leftovers) {
+            folder.write("elsewhere/" + name, "{");
+        }
+        for (const std::string& name : others) {
+            folder.write("elsewhere/" + name, "{");
+        }
+        fs::remove(folder / "elsewhere/real.json.tmp-link00");
+        fs::create_symlink(folder / "victim", folder / "elsewhere/real.json.tmp-link00");
+        fs::remove(folder / "elsewhere/real.json.tmp-folder");
+        fs::create_directory(folder / "elsewhere/real.json.tmp-folder");
+    };
+    plant();
+    // Where the lock cannot be had, another game may be in the middle of a save.
+    fs::create_directory(folder / "elsewhere/real.json.lock");
+    const Texts planted = namesIn(folder / "elsewhere");
+    {
+        const SaveLock lock(file);
+        const JsonStore store(file, lock);
+        EXPECT_EQ(namesIn(folder / "elsewhere"), planted);
+    }
+    fs::remove(folder / "elsewhere/real.json.lock");
+    {
+        const SaveLock lock(file);
+        const JsonStore store(file, lock);
+        EXPECT_EQ(store.get("stars"), number(1));
+    }
+    Texts left = others;
+    left.insert(left.end(), {"real.json", "real.json.lock"});
+    std::ranges::sort(left);
+    EXPECT_EQ(namesIn(folder / "elsewhere"), left);
+    EXPECT_EQ(folder.read("victim"), "precious");
+    EXPECT_TRUE(fs::is_directory(folder / "elsewhere/real.json.tmp-folder"));
+    debugLines.take();
 }
 
 /// Plants a link to a victim at the first temporary name that it is asked to create, just before that.
@@ -333,6 +559,24 @@ TEST_F(JsonStoreTest, AFileWithARefusedValueIsKeptAsItWasBeforeTheFirstFlush)
     store.refuse("stars");
     store.flush();
     EXPECT_THAT(namesIn(folder / ""), ElementsAre("save.json", "save.json.kept-1"));
+}
+
+TEST_F(JsonStoreTest, AFileWithARefusedValueIsKeptOnceHoweverOftenItIsFound)
+{
+    const std::string first = R"({"isTutorialCompleted": "yes", "stars": 5})";
+    const std::string second = R"({"isTutorialCompleted": "no", "stars": 5})";
+    for (const std::string& original : {first, first, second, first, second}) {
+        folder.write("save.json", original);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        JsonStore store(file);
+        store.refuse("isTutorialCompleted");
+        store.flush();
+    }
+    EXPECT_THAT(namesIn(folder / ""), ElementsAre("save.json", "save.json.kept-1", "save.json.kept-2"));
+    EXPECT_EQ(folder.read("save.json.kept-1"), first);
+    EXPECT_EQ(folder.read("save.json.kept-2"), second);
+    EXPECT_EQ(fs::status(folder / "save.json.kept-1").permissions(), fs::status(file).permissions());
+    debugLines.take();
 }
 
 constexpr int KEY_COUNT = 170;

@@ -1,44 +1,199 @@
 #include "desktop/storage/SaveLock.h"
 
+#include "desktop/AnotherUser.h"
 #include "desktop/DebugLines.h"
 #include "support/GameTest.h"
 #include "support/TemporaryFolder.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <thread>
 
 namespace plinkett {
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::Each;
 
-TEST(SaveLockTest, OneGameToASaveFolderWhileGamesOnOtherSavesPlayOn)
+bool isHeldElsewhere(const fs::path& a_save)
+{
+    try {
+        const SaveLock lock(a_save);
+        return false;
+    } catch (const std::runtime_error&) {
+        return true;
+    }
+}
+
+TEST(SaveLockTest, OneGameToASaveWhicheverFolderOrLinkLeadsToIt)
 {
     const TemporaryFolder folder;
-    fs::create_directory(folder / "other");
-    std::optional<SaveLock> first(folder / "lock");
+    for (const char* name : {"one", "two", "other"}) {
+        fs::create_directory(folder / name);
+    }
+    folder.write("one/save.json", "{}");
+    fs::create_symlink("../one/save.json", folder / "two/save.json");
+    std::optional<SaveLock> first(folder / "two/save.json");
+    EXPECT_TRUE(first->isHeld());
+    EXPECT_EQ(first->file(), folder / "two/../one/save.json.lock");
 
-    EXPECT_THAT([&] { SaveLock second(folder / "lock"); },
+    EXPECT_THAT([&] { SaveLock second(folder / "one/save.json"); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
-    EXPECT_NO_THROW(SaveLock(folder / "other" / "lock"));
+    EXPECT_NO_THROW(SaveLock(folder / "other/save.json"));
     // Each save locks the folder while it writes.
-    const int saveFolder = open((folder / "").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int saveFolder = open((folder / "one").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     EXPECT_EQ(flock(saveFolder, LOCK_EX | LOCK_NB), 0);
     close(saveFolder);
 
     first.reset();
-    EXPECT_NO_THROW(SaveLock(folder / "lock"));
+    EXPECT_FALSE(isHeldElsewhere(folder / "one/save.json"));
 }
 
-TEST(SaveLockTest, NoFolderToLockInIsNoReasonNotToPlay)
+TEST(SaveLockTest, WhatStandsAtTheLocksNameIsNeitherFollowedNorWaitedForAndOnlyAFolderStopsIt)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const TemporaryFolder& a_folder, const fs::path& a_lock)> make;
+        std::optional<std::string> failure;
+    };
+    const Case cases[]{
+        {"a pipe", [](const TemporaryFolder&, const fs::path& a_lock) { mkfifo(a_lock.c_str(), 0600); }, {}},
+        {"a link to a file",
+         [](const TemporaryFolder& a_folder, const fs::path& a_lock) {
+             fs::create_symlink(a_folder / "victim", a_lock);
+         },
+         {}},
+        {"a link into a missing folder",
+         [](const TemporaryFolder& a_folder, const fs::path& a_lock) {
+             fs::create_symlink(a_folder / "gone" / "lock", a_lock);
+         },
+         {}},
+        {"a folder",
+         [](const TemporaryFolder&, const fs::path& a_lock) {
+             fs::create_directory(a_lock);
+             std::ofstream(a_lock / "kept") << "kept";
+         },
+         "Is a directory"},
+    };
+    for (const auto& [what, make, failure] : cases) {
+        SCOPED_TRACE(what);
+        DebugLines debugLines;
+        const TemporaryFolder folder;
+        const fs::path lockFile = folder / "save.json.lock";
+        folder.write("victim", "precious");
+        make(folder, lockFile);
+
+        std::optional<SaveLock> lock;
+        std::thread locking([&] { lock.emplace(folder / "save.json"); });
+        const auto start = std::chrono::steady_clock::now();
+        while (!lock && std::chrono::steady_clock::now() - start < 5s) {
+            std::this_thread::sleep_for(10ms);
+        }
+        if (!lock) {
+            ADD_FAILURE() << "the start hangs";
+            const int writing = open(lockFile.c_str(), O_WRONLY | O_NONBLOCK);
+            locking.join();
+            close(writing);
+            continue;
+        }
+        locking.join();
+        EXPECT_EQ(lock->failure(), failure);
+        EXPECT_EQ(lock->isHeld(), !failure);
+        // The folder once, and nothing else.
+        EXPECT_THAT(debugLines.take(), Each(StartsWith("Cannot lock " + lockFile.string() + ": Is a directory")));
+        EXPECT_EQ(isHeldElsewhere(folder / "save.json"), !failure);
+        EXPECT_EQ(fs::symlink_status(lockFile).type(), failure ? fs::file_type::directory : fs::file_type::regular);
+        EXPECT_EQ(folder.read("victim"), "precious");
+        EXPECT_FALSE(fs::exists(folder / "gone"));
+        if (failure) {
+            EXPECT_EQ(folder.read("save.json.lock/kept"), "kept");
+        }
+    }
+}
+
+TEST(SaveLockTest, ALockFileThatCannotBeOpenedIsReplaced)
+{
+    const TemporaryFolder folder;
+    // As a start under sudo leaves it: root's, in the player's folder.
+    folder.write("save.json.lock", "");
+    makeUnreadable(folder / "save.json.lock");
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown((folder / "").c_str(), 65534, 65534), 0);
+    }
+    EXPECT_EQ(asAnotherUser([&] {
+                  const SaveLock lock(folder / "save.json");
+                  return (lock.isHeld() ? "held" : "not held: ") + lock.failure().value_or("");
+              }),
+              "held");
+}
+
+TEST(SaveLockTest, WhereNothingCanBeSavedNothingIsLocked)
 {
     DebugLines debugLines;
     const TemporaryFolder folder;
-    EXPECT_NO_THROW(SaveLock(""));
-    EXPECT_NO_THROW(SaveLock(folder / "gone" / "lock"));
-    EXPECT_THAT(debugLines.take(), ElementsAre(StartsWith("Cannot lock " + (folder / "gone" / "lock").string())));
+    fs::create_directory(folder / "folder");
+    fs::create_symlink("loop", folder / "loop");
+    for (const fs::path& save : {fs::path(), folder / "gone" / "save.json", folder / "folder", folder / "loop"}) {
+        SCOPED_TRACE(save);
+        const SaveLock lock(save);
+        EXPECT_FALSE(lock.isHeld());
+        EXPECT_EQ(lock.failure(), std::nullopt);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / ""), {}), 2) << "no lock file beside what is no save";
+    EXPECT_THAT(debugLines.take(), IsEmpty());
+}
+
+/// A game that holds the lock, starts a child that lives on, and is killed. For a child that runs on in the game's
+/// program, as a message box does, and for another program, as a link's opener is.
+TEST(SaveLockTest, NoChildOfAKilledGameHoldsItsLock)
+{
+    const TemporaryFolder folder;
+    for (const bool isAnotherProgram : {false, true}) {
+        SCOPED_TRACE(isAnotherProgram ? "another program" : "the same program");
+        std::array<int, 2> started{};
+        ASSERT_EQ(pipe(started.data()), 0);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        pid_t child = 0;
+        if (game == 0) {
+            const SaveLock lock(folder / "save.json");
+            if (isAnotherProgram) {
+                // Which has begun the program once this returns.
+                std::array<char*, 3> arguments{const_cast<char*>("sleep"), const_cast<char*>("30"), nullptr};
+                posix_spawnp(&child, "sleep", nullptr, nullptr, arguments.data(), environ);
+                (void)!write(started[1], &child, sizeof child);
+            } else if ((child = fork()) == 0) {
+                // Once the fork is over in the child too.
+                child = getpid();
+                (void)!write(started[1], &child, sizeof child);
+                pause();
+                _exit(0);
+            }
+            pause();
+            _exit(0);
+        }
+        close(started[1]);
+        ASSERT_EQ(read(started[0], &child, sizeof child), static_cast<ssize_t>(sizeof child));
+        close(started[0]);
+        EXPECT_TRUE(isHeldElsewhere(folder / "save.json"));
+
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        EXPECT_EQ(kill(child, 0), 0) << "the child lives on";
+        EXPECT_FALSE(isHeldElsewhere(folder / "save.json"));
+        kill(child, SIGKILL);
+    }
 }
 
 } // namespace

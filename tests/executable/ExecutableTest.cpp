@@ -1,6 +1,9 @@
 #include "desktop/storage/SaveFailureAlert.h"
 #include "executable/RealGameTest.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -89,6 +92,81 @@ TEST_F(ExecutableTest, AHangUpSavesAndEndsAsAnInterruptDoes)
     }
 }
 
+TEST_F(ExecutableTest, AGameStartedToIgnoreHangUpsIgnoresThem)
+{
+    launcher = {"nohup"};
+    launch();
+    clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+
+    game->signal(SIGHUP);
+    EXPECT_FALSE(happensWithin(2s, [this] { return game->exitStatus().has_value(); }));
+    game->signal(SIGTERM);
+    EXPECT_EQ(waitForExit(), 0);
+}
+
+TEST_F(ExecutableTest, AKilledGameLeavesNoMessageBoxThatStopsTheNextOne)
+{
+    writeSave(R"({"stars": 7,})");
+    launch();
+    waitForWindow(SaveFailureAlert::FRESH_START_TITLE);
+    game->signal(SIGKILL);
+    waitForExit();
+
+    // The box goes with its game, and with it the game's connection to the display, which the box shared.
+    waitFor("the box and the window to go",
+            [this] { return desktop.find(SaveFailureAlert::FRESH_START_TITLE) == 0 && desktop.find("Plinkett") == 0; });
+    Process next = launchAnother("next output");
+    desktop.close(waitForWindow());
+    waitFor("the next game to end", [&] { return next.exitStatus().has_value(); });
+    EXPECT_EQ(next.exitStatus(), 0);
+    EXPECT_THAT(lines("error: ", "next output"), IsEmpty());
+    EXPECT_EQ(folder.read(SAVE_FILE + std::string(".unreadable-1")), R"({"stars": 7,})");
+}
+
+TEST_F(ExecutableTest, ALinksOpenerHoldsNoLockOnceTheGameHasEnded)
+{
+    constexpr Point TWITTER{1008, 252};
+    fs::create_directory(folder / "bin");
+    folder.write("bin/xdg-open", "#!/bin/sh\necho $$ >\"$0.process\"\nexec /bin/sleep 60\n");
+    fs::permissions(folder / "bin/xdg-open", fs::perms::owner_all);
+    writeSave(R"({"isTutorialCompleted": true})");
+    launch({"PATH=" + (folder / "bin").string()});
+    clickUntilEvent(TWITTER, "MenuScene Twitter button clicked");
+    waitFor("the opener", [this] { return !folder.read("bin/xdg-open.process").empty(); });
+    EXPECT_EQ(closeWindow(), 0);
+
+    launch();
+    EXPECT_EQ(closeWindow(), 0);
+    EXPECT_THAT(lines("error: "), IsEmpty());
+    kill(std::stoi(folder.read("bin/xdg-open.process")), SIGKILL);
+}
+
+TEST_F(ExecutableTest, ASaveThatCannotBeReadForLackOfPermissionIsToldAndLeftAsItIs)
+{
+    const std::string save = R"({"stars": 7, "isTutorialCompleted": true})";
+    writeSave(save);
+    if (geteuid() == 0) {
+        // Root's save, as a start under sudo leaves it, in a player's folder, and the player plays.
+        constexpr uid_t PLAYER = 65534;
+        for (const fs::path& place : {folder / "", folder / "plinkett"}) {
+            ASSERT_EQ(chown(place.c_str(), PLAYER, PLAYER), 0);
+        }
+        fs::permissions(folder / SAVE_FILE, fs::perms::owner_read | fs::perms::owner_write);
+        launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    } else {
+        fs::permissions(folder / SAVE_FILE, fs::perms::none);
+    }
+    launch();
+    desktop.close(waitForWindow(SaveFailureAlert::TITLE));
+    clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+    EXPECT_EQ(closeWindow(), 0);
+
+    fs::permissions(folder / SAVE_FILE, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(folder.read(SAVE_FILE), save);
+    EXPECT_FALSE(fs::exists(folder / (SAVE_FILE + std::string(".unreadable-1"))));
+    EXPECT_THAT(lines("Cannot use"), ElementsAre(HasSubstr("Permission denied")));
+}
+
 TEST_F(ExecutableTest, ASecondGameOnTheSameSaveSaysSoAndLeavesTheFirstPlaying)
 {
     writeSave(R"({"stars": 7})");
@@ -127,7 +205,9 @@ TEST_F(ExecutableTest, APlayerWithNowhereToSaveIsToldAndPlaysOn)
     clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
 
     EXPECT_EQ(closeWindow(), 0);
-    EXPECT_THAT(lines("There is no data folder for save.json"), ElementsAre(HasSubstr("Not a directory")));
+    // For the lock and for the save.
+    EXPECT_THAT(lines("There is no data folder for save.json"),
+                ElementsAre(HasSubstr("Not a directory"), HasSubstr("Not a directory")));
     EXPECT_EQ(lines("Cannot save: there is no data folder").size(), 2U) << "at the start and at the end";
 }
 
@@ -245,8 +325,8 @@ TEST_F(ExecutableTest, ContentMadeWrongIsOneErrorThatNamesItsFileAndWhatIsWrong)
         {"maps/levels/level_1.tmx", R"((name="rect".*) width="52")", R"($1 width="-52")",
          R"(maps/levels/level_1.tmx: object 2 "rect", a hit area, is -52 pixels wide and 52 high)"},
         {"maps/levels/level_1.tmx", R"((name="rect") x="528")", R"($1 x="1528")",
-         R"(maps/levels/level_1.tmx: object 2 "rect", a hit area, reaches from x 1528 to 1580, past the sides of its )"
-         R"(room at 0 and 1152)"},
+         R"(maps/levels/level_1.tmx: object 2 "rect", a hit area, lies from x 1528 to 1580, wholly past a side of )"
+         R"(its room at 0 and 1152)"},
         {"sprites/fontTitanWhite45.fnt", R"(<char id="48")", R"(<char id="248")",
          R"(sprites/fontTitanWhite45.fnt: the font "Titan One White 45" lacks the character "0" (id 48))"},
         {"sprites/spriteSheet.xml", R"((name="buttonPlay"[^>]*) frameX="0")", R"($1 frameX="100000")",

@@ -37,6 +37,7 @@ Texts RealGameTest::command(const Texts& a_variables) const
     }
     // Later ones win.
     command.insert(command.end(), a_variables.begin(), a_variables.end());
+    command.insert(command.end(), launcher.begin(), launcher.end());
     command.push_back(executable);
     return command;
 }

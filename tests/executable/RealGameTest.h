@@ -16,6 +16,8 @@ public:
     TemporaryFolder folder;
     VirtualDesktop desktop;
     std::string executable = PLINKETT_EXECUTABLE;
+    /// Starts the game, with its command after these words.
+    Texts launcher;
     std::optional<Process> game;
 
     void TearDown() override;

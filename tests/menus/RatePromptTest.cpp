@@ -82,16 +82,22 @@ TEST_F(RatePromptTest, YesOpensTheStoreAndPaysOnTheReturn)
     }
 }
 
-TEST_F(RatePromptTest, ThePromptAnswersNothingWhileItWaitsBelowTheStage)
+TEST_F(RatePromptTest, ThePromptAnswersOnlyOnceItsAnswersStandWhereTheyAnswer)
 {
     game.start(afterTutorial({{"winsLeftToRatebox", 1}}));
     returnFromRun().clearRecords();
-    for (int taps = 0; !game.shows("reviewWindow") && game.events().empty(); ++taps) {
+    // Pressed at every other frame, through the wait below the stage and the whole slide.
+    Point yesAtPress;
+    for (int taps = 0; game.events().empty(); ++taps) {
         ASSERT_LT(taps, 60);
+        const DisplayObject* yes = game.find("buttonReviewYes");
+        yesAtPress = yes != nullptr ? yes->stageBounds().center() : Point{};
         game.tap(YES_PLACE);
+        if (game.events().empty()) {
+            ASSERT_NE(yesAtPress, YES_PLACE) << "Yes stood in its place and did not answer";
+        }
     }
-    ASSERT_THAT(game.events(), IsEmpty());
-    game.tap(YES_PLACE).waitForWindow("");
+    EXPECT_EQ(yesAtPress, YES_PLACE) << "answered before Yes had come up";
     EXPECT_THAT(game.events(), Contains("WinScreen Ratebar Rate Now clicked"));
 }
 

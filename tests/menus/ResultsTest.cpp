@@ -239,19 +239,24 @@ TEST_F(ResultsTest, TheCountUpWaitsWhileThePlayerIsInTheShop)
     game.waitForButton("buttonRetry");
 }
 
-TEST_F(ResultsTest, AfterTheShopTheButtonsAnswerOnlyOnceTheScreenHasCleared)
+TEST_F(ResultsTest, AfterTheShopTheResultsStandAsTheyWereAndAnswerOnceTheScreenHasCleared)
 {
     start();
     const Point retry = showResults(mainRun(10)).waitForButton("buttonRetry").button("buttonRetry")->hitArea.center();
-    game.tap("buttonShop").waitForScene("ShopScene").tap("buttonShopExit").waitForScene("FinishedRun");
+    const Rect row = game.find("buttonRetry")->stageBounds();
+    game.tap("buttonShop").waitForScene("ShopScene").tap("buttonShopExit").waitForScene("FinishedRun").clearRecords();
     EXPECT_EQ(screenDarkness(), 1) << "the results are back under the black";
     const auto hasRetried = [this] { return std::ranges::count(game.events(), "Retry button trackcomplete clicked"); };
-    for (int taps = 0; screenDarkness() > 0.5 && hasRetried() == 0; ++taps) {
+    for (int taps = 0; screenDarkness() > 0; ++taps) {
         ASSERT_LT(taps, 20);
+        const DisplayObject* shown = game.find("buttonRetry");
+        ASSERT_TRUE(shown != nullptr && shown->stageBounds() == row) << "the bar stays where it stands";
         game.tap(retry);
+        ASSERT_EQ(hasRetried(), 0) << "while the screen is still dark, at " << screenDarkness();
     }
-    ASSERT_EQ(hasRetried(), 0) << "while the screen is still dark";
-    game.waitForButton("buttonRetry").screenshot("results-back-from-the-shop").tap("buttonRetry").step(30);
+    EXPECT_THAT(game.sounds(), Not(Contains("show")));
+    game.screenshot("results-back-from-the-shop").tap(retry).step(30);
+    EXPECT_EQ(hasRetried(), 1) << "as soon as the screen is clear";
     EXPECT_THAT(exits, ElementsAre("retry"));
 }
 

@@ -207,6 +207,76 @@ TEST_F(ObjectivesTest, TheRewardIsCountedUpFifteenStarsAFrame)
     }
 }
 
+TEST_F(ObjectivesTest, EachKindOfRewardIsCountedUpFromTheBalanceBeforeItToTheBalanceWithIt)
+{
+    const auto openFreeStars = [this](SaveData a_save) {
+        game.start(afterTutorial(std::move(a_save))).tap("buttonShop").waitForScene("ShopScene");
+        game.step(24).tap("buttonShopStars").waitForButton("buttonShopExit");
+    };
+    const SaveData threeClaimed{
+        {"stars", 300}, {"hasLikedFacebook", true}, {"hasFollowedTwitter", true}, {"hasLikedGooglePlus", true}};
+    struct Case
+    {
+        const char* reward;
+        std::function<void()> earn;
+        std::uint32_t from;
+        std::uint32_t to;
+    };
+    const Case cases[]{
+        {"a rating and a visit that the last game left pending",
+         [this] {
+             game.start(
+                 afterTutorial({{"stars", 300}, {"isPendingRatedPrize", true}, {"pendingHasFollowedTwitter", true}}));
+         },
+         300, 300 + 1000 + 500},
+        {"a visit from the main menu",
+         [this] {
+             game.start(afterTutorial({{"stars", 300}})).tap("gplus_logo").deactivate().activate();
+         },
+         300, 300 + 500},
+        {"a rating, back on the track selection",
+         [this] {
+             game.start(afterTutorial({{"stars", 300}})).tap("buttonPlay").waitForScene("TrackSelectionScene");
+             GameProgress::isPendingRatedPrize = true;
+             game.deactivate().activate();
+         },
+         300, 300 + 1000},
+        {"a visit from the free-stars tab",
+         [&] {
+             openFreeStars({{"stars", 300}});
+             game.tap("followTwitter").deactivate().activate();
+         },
+         300, 300 + 500},
+        // Its objective's banner comes first, and the count starts above the objective's reward.
+        {"a connection that claims the last free stars",
+         [&] {
+             openFreeStars(threeClaimed);
+             game.tap("connectToFacebook");
+         },
+         300 + 200, 300 + 200 + 500},
+    };
+    for (const auto& [reward, earn, from, to] : cases) {
+        earn();
+        game.waitForWindow("ShowRewardWindow");
+        std::vector<std::uint32_t> balances;
+        while (game.window() == "ShowRewardWindow") {
+            if (WindowManager::instance().window()->isVisible() && game.shows("textCash")) {
+                const auto balance = static_cast<std::uint32_t>(std::stoul(game.text("textCash")));
+                if (balances.empty() || balances.back() != balance) {
+                    balances.push_back(balance);
+                }
+            }
+            game.step();
+        }
+        std::vector<std::uint32_t> expected;
+        for (std::uint32_t balance = from; balance < to; balance += 15) {
+            expected.push_back(balance);
+        }
+        expected.push_back(to);
+        EXPECT_EQ(balances, expected) << reward;
+    }
+}
+
 TEST_F(ObjectivesTest, PendingRewardsArePaidOnceAtTheStart)
 {
     struct Case

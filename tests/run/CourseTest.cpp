@@ -175,6 +175,45 @@ TEST_F(CourseTest, EachSpawnChanceFollowsItsOwnUpgradeAndNoOther)
     }
 }
 
+TEST_F(CourseTest, ShieldAndBoostEachKeepTheirOwnBadLuckThroughADayAndEitherSuccessClearsBoth)
+{
+    // Levels that tell the kinds apart: a shield has 50 points and a miss adds 30, a boost 35 and a miss adds 15.
+    game.start({{"shieldSpawnLevel", 5}, {"boostSpawnLevel", 2}});
+    struct Roll
+    {
+        int hour;
+        bool isPlaced;
+    };
+    struct Case
+    {
+        std::vector<Roll> before; ///< The rolls of the day so far.
+        int hour;
+        double chance; ///< In percent.
+    };
+    const Case cases[]{
+        {{{0, false}, {3, false}}, 6, 50 + 30},
+        {{{0, false}, {3, false}}, 15, 35 + 15},
+        {{{3, false}, {6, true}}, 15, 35},
+        {{{0, false}, {3, true}}, 6, 50},
+    };
+    constexpr int DAYS = 10000;
+    for (const auto& [before, hour, chance] : cases) {
+        int days = 0;
+        int placed = 0;
+        for (int day = 0; day < DAYS; ++day) {
+            PowerupSpawns spawns;
+            if (std::ranges::all_of(
+                    before, [&](Roll a_roll) { return spawns.roll(a_roll.hour).has_value() == a_roll.isPlaced; })) {
+                ++days;
+                placed += spawns.roll(hour) ? 1 : 0;
+            }
+        }
+        ASSERT_GT(days, DAYS / 10);
+        EXPECT_NEAR(100.0 * placed / days, chance, 5)
+            << "at hour " << hour << " after " << before.size() << " rolls, from hour " << before.front().hour;
+    }
+}
+
 TEST_F(CourseTest, APickupLeftBehindGoesWhenTheSecondRoomAfterItsOwnComesIntoView)
 {
     run("", {{"shieldSpawnLevel", 5}});
@@ -337,7 +376,7 @@ TEST_F(CourseTest, AMapThatCannotBeUsedIsNamedAndTheSaveStaysUntouched)
     }
 }
 
-TEST_F(CourseTest, AHitAreaThatTheRunnerCouldNeverMeetIsRefusedWithItsMapAndObject)
+TEST_F(CourseTest, OnlyAHitAreaThatCannotStopTheRunnerInItsRoomIsRefusedWithItsMapAndObject)
 {
     struct Case
     {
@@ -345,14 +384,21 @@ TEST_F(CourseTest, AHitAreaThatTheRunnerCouldNeverMeetIsRefusedWithItsMapAndObje
         std::string error; ///< Empty when the map is taken.
     };
     const std::string area = R"(maps/levels/level_14.tmx: object 7 "rect", a hit area, )";
+    const std::string pastASide = ", wholly past a side of its room at 0 and 1152";
     const Case cases[]{
         {"x='500' y='394' width='-52' height='52'", area + "is -52 pixels wide and 52 high"},
-        {"x='500' y='394' width='52' height='0'", area + "is 52 pixels wide and 0 high"},
-        {"x='-1' y='394' width='52' height='52'",
-         area + "reaches from x -1 to 51, past the sides of its room at 0 and 1152"},
-        {"x='1101' y='394' width='52' height='52'",
-         area + "reaches from x 1101 to 1153, past the sides of its room at 0 and 1152"},
+        {"x='500' y='394' width='52' height='-1'", area + "is 52 pixels wide and -1 high"},
+        // A line still overlaps the runner's box.
+        {"x='500' y='394' width='0' height='52'", ""},
+        {"x='500' y='394' width='52' height='0'", ""},
+        {"x='0' y='394' width='0' height='52'", ""},
+        {"x='1152' y='394' width='0' height='52'", area + "lies from x 1152 to 1152" + pastASide},
+        // An overhang is met with the rest of its room.
+        {"x='-1' y='394' width='52' height='52'", ""},
+        {"x='1101' y='394' width='52' height='52'", ""},
         {"x='0' y='394' width='1152' height='52'", ""},
+        {"x='-52' y='394' width='52' height='52'", area + "lies from x -52 to 0" + pastASide},
+        {"x='1152' y='394' width='52' height='52'", area + "lies from x 1152 to 1204" + pastASide},
         {"x='500' y='446' width='52' height='20'", area + "lies from y 446 to 466, below the street at 446"},
         {"x='500' y='445' width='52' height='20'", ""},
         {"x='500' y='-60' width='52' height='60'", area + "lies from y -60 to 0, above the top of its room at 0"},

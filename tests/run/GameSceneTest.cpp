@@ -65,6 +65,63 @@ TEST_F(GameSceneTest, AMissionEndsByItselfWithItsTrophiesObjectivesAndASave)
     EXPECT_FALSE(game.step(10).isSounding("musicGame2"));
 }
 
+TEST_F(GameSceneTest, EachPassOfAMissionDealsBetterStarsTheFurtherItGoesAndTheHigherTheUpgrade)
+{
+    // Each field's magnet gathers all of it, at twice its worth: 120 of plain stars, 160 with 2s among them, 240 with
+    // 2s and 3s. Written here as 1, 2 or 3, a pass to a group.
+    const auto kindOf = [](int a_stars) {
+        return a_stars == 120 ? '1' : a_stars == 160 ? '2' : a_stars == 240 ? '3' : '?';
+    };
+    struct Case
+    {
+        unsigned level;
+        std::string_view fields; ///< At distances 200, 500, 800, 1100, then 1400 and so on.
+    };
+    for (const auto& [level, fields] : {Case{1, "1111 1222 2222"},
+                                        {2, "1112 2222 2222"},
+                                        {3, "1112 2222 2233"},
+                                        {4, "1112 2222 3333"},
+                                        {5, "1112 2233 3333"}}) {
+        run("", {{"starValueLevel", level}}, TrackCategory::MISSION, 2);
+        std::string found;
+        int starsBefore = 0;
+        for (int pass = 0; pass < 3; ++pass) {
+            found += pass > 0 ? " " : "";
+            // Fields begin in the empty rooms, the fifth of each six, and are gathered two rooms later.
+            for (int group = 0; group < 4; ++group) {
+                runTo(game, ROOM * (24 * pass + 6 * group + 4 + 2));
+                const int stars = std::stoi(game.text("txtCash"));
+                found += kindOf(stars - std::exchange(starsBefore, stars));
+            }
+        }
+        EXPECT_EQ(found, fields) << "at star-value level " << level;
+    }
+}
+
+TEST_F(GameSceneTest, TheResultsAnnounceEveryObjectiveOfTheRunAndThenTheLevelUpThatAnEarlierOneBrought)
+{
+    run("", {{"trackMission1HasBronzeTrophy", true}, {"trackMission2HasBronzeTrophy", true}}, TrackCategory::MISSION,
+        3);
+    // The third objective raises the level; the two at the end of the run raise none.
+    Texts shown;
+    game.stepUntil(
+        [&] {
+            std::string now;
+            if (game.window() == "MissionDoneWindow" && game.shows("textName")) {
+                now = game.text("textName");
+            } else if (game.window() == "LevelUpWindow" && game.shows("textLevel")) {
+                now = "LEVEL " + game.text("textLevel");
+            }
+            if (!now.empty() && (shown.empty() || shown.back() != now)) {
+                shown.push_back(now);
+            }
+            return game.button("buttonRetry") != nullptr;
+        },
+        20000);
+    EXPECT_THAT(shown, ElementsAre("ALLERGIC", "TOUGH  GUY", "SURVIVOR", "POCKET  CHANGE", "BEGINNER", "LEVEL 2"));
+    EXPECT_EQ(game.window(), "");
+}
+
 TEST_F(GameSceneTest, AMissionLostInItsSecondPassWinsBronzeOnlyAndNoHighscore)
 {
     run(KIOSK, {{"stars", 1000}}, TrackCategory::MISSION, 1);

@@ -1,4 +1,5 @@
 #include "progress/GameProgress.h"
+#include "progress/UpgradeLevels.h"
 #include "run/RunTest.h"
 
 namespace plinkett {
@@ -135,6 +136,65 @@ TEST_F(HeroTest, ANewModeIsNotUndoneByTheOldOne)
     EXPECT_THAT(game.sounds(), ElementsAre("powerupEnd", "shield", "powerupStart"));
     EXPECT_TRUE(game.isSounding("shield"));
     EXPECT_EQ(runner->velocity.x, 10);
+}
+
+TEST_F(HeroTest, EachModeLastsByItsOwnUpgradeAndNoOther)
+{
+    struct Mode
+    {
+        std::string_view name;
+        std::function<void(Hero&)> start;
+        std::string_view upgrade; ///< Empty where no upgrade lengthens it.
+        double distance;          ///< Run at level 0, until the mode has ended.
+        double distancePerLevel;
+    };
+    const auto pickUp = [](CollisionTag a_tag) {
+        return [a_tag](Hero& a_runner) {
+            CollisionComponent pickup{{10, 10}, nullptr, a_tag};
+            a_runner.collision.postContact(Contact::Hit, &pickup);
+        };
+    };
+    const Mode modes[]{
+        // The last 120 frames blink at normal speed.
+        {"speed", pickUp(CollisionTag::SpeedPowerup), UpgradeNames::BOOST, ROOM + 120 * 10, ROOM},
+        {"shield", pickUp(CollisionTag::ShieldPowerup), UpgradeNames::SHIELD, 1728, 576},
+        {"magnet", pickUp(CollisionTag::SuperMagnetPowerup), "", 240 * 10, 0},
+        // From the start of a run to 200 past the 24th or the 48th room.
+        {"headstart", [](Hero& a_runner) { a_runner.startPowerupMode<StartBoostPowerupMode>(Headstart::Basic); }, "",
+         3400 + 24 * ROOM + 200, 0},
+        {"super headstart", [](Hero& a_runner) { a_runner.startPowerupMode<StartBoostPowerupMode>(Headstart::Super); },
+         "", 3400 + 48 * ROOM + 200, 0},
+        {"save-me grace", [](Hero& a_runner) { a_runner.startPowerupMode<SavemePowerupMode>(); }, "", 300 * 10, 0},
+    };
+
+    game.start();
+    Container scene;
+    const Layers layers = addLayers(scene);
+    std::vector<std::string_view> raisedOnes{""};
+    for (const UpgradeLevels::Upgrade& upgrade : UpgradeLevels::UPGRADES) {
+        raisedOnes.push_back(upgrade.name);
+    }
+    for (const std::string_view raised : raisedOnes) {
+        for (const UpgradeLevels::Upgrade& upgrade : UpgradeLevels::UPGRADES) {
+            *upgrade.level = upgrade.name == raised ? UpgradeLevels::MAX_LEVEL : 0;
+        }
+        for (const Mode& mode : modes) {
+            const auto runner = scene.add<Hero>(Point{20, 20}, layers);
+            runner->setX(-3400);
+            mode.start(*runner);
+            const auto isOn = [&runner] {
+                return runner->powerupMode() != nullptr || runner->hasMode(PowerupType::Magnet);
+            };
+            ASSERT_TRUE(isOn()) << mode.name;
+            while (isOn()) {
+                runner->update(false);
+            }
+            const double levels = mode.upgrade == raised ? UpgradeLevels::MAX_LEVEL : 0;
+            EXPECT_NEAR(runner->x() + 3400, mode.distance + levels * mode.distancePerLevel, 20)
+                << mode.name << " with " << (raised.empty() ? "nothing" : raised) << " raised";
+            runner->removeFromParent();
+        }
+    }
 }
 
 TEST_F(HeroTest, ANewSkinRunsAndJumpsInItsOwnPicturesAndStandsInTheOldOnes)

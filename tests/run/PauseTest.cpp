@@ -12,10 +12,11 @@ namespace {
 
 using PauseTest = RunTest;
 
-/// While the screen darkens or clears, the fade lies over everything.
-bool isScreenFading()
+/// Of the fade that lies over everything while the screen darkens or clears; 0 without one.
+double screenDarkness()
 {
-    return dynamic_cast<const Quad*>(GameHelper::stageRef->children().back().get()) != nullptr;
+    const DisplayObject& top = *GameHelper::stageRef->children().back();
+    return dynamic_cast<const Quad*>(&top) != nullptr ? top.alpha() : 0;
 }
 
 TEST_F(PauseTest, FreezesTheRunAndCountsItBackIn)
@@ -86,7 +87,7 @@ TEST_F(PauseTest, OnlyTheFirstChoiceCountsAndNoPauseComesDuringItsFade)
     EXPECT_THAT(game.events(), ElementsAre("Retry button options clicked"));
 }
 
-TEST_F(PauseTest, APauseButtonBroughtBackByARestartAnswersOnlyOnceItIsInView)
+TEST_F(PauseTest, APauseButtonBroughtBackByARestartAnswersFromTheNewRunsFirstFrame)
 {
     struct Case
     {
@@ -103,7 +104,7 @@ TEST_F(PauseTest, APauseButtonBroughtBackByARestartAnswersOnlyOnceItIsInView)
         runTo(game, 4930);
         game.press(JUMP_SPOT).step(100).release();
         loseLives(game);
-        game.stepUntil(isScreenFading);
+        game.stepUntil([] { return screenDarkness() > 0; });
     };
     for (const Case& each : {Case{"the tutorial's restart after a fall", startTutorial, fallInTheTutorial},
                              {"a retry from the pause overlay", [this] { run(""); },
@@ -111,23 +112,21 @@ TEST_F(PauseTest, APauseButtonBroughtBackByARestartAnswersOnlyOnceItIsInView)
         each.startRun();
         const Point pause = game.waitForButton("buttonPause").step(30).button("buttonPause")->hitArea.center();
         const Rect resting = game.find("buttonPause")->stageBounds();
-        bool hasGone = false;
-        const auto isBack = [&] {
-            const DisplayObject* button = game.find("buttonPause");
-            const bool isInPlace = button != nullptr && button->stageBounds() == resting;
-            hasGone |= !isInPlace;
-            return hasGone && isInPlace;
-        };
         each.restartRun();
         game.clearRecords();
-        // The screen goes black, the bar drops in under the black, and the screen clears.
-        for (int taps = 0; !isBack() && game.events().empty(); ++taps) {
+        for (int taps = 0; screenDarkness() < 0.9; ++taps) {
             ASSERT_LT(taps, 100) << each.restart;
             game.tap(pause);
         }
-        EXPECT_THAT(game.events(), IsEmpty()) << each.restart;
+        EXPECT_THAT(game.events(), IsEmpty()) << "while the screen darkens, " << each.restart;
+        // At full black the new run starts, and the top bar slides back in as the screen clears.
+        game.stepUntil([] { return screenDarkness() == 1; });
+        game.step();
+        const DisplayObject* sliding = game.find("buttonPause");
+        ASSERT_TRUE(sliding == nullptr || sliding->stageBounds() != resting) << each.restart;
         game.tap(pause);
-        EXPECT_THAT(game.events(), ElementsAre("Pause button game clicked")) << "once in place, " << each.restart;
+        EXPECT_THAT(game.events(), ElementsAre("Pause button game clicked")) << each.restart;
+        game.waitForScene("PauseScene");
     }
 }
 

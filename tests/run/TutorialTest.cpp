@@ -1,3 +1,5 @@
+#include "engine/display/Stage.h"
+#include "frame/GameHelper.h"
 #include "run/RunTest.h"
 
 namespace plinkett {
@@ -20,7 +22,9 @@ public:
     std::string nextPrompt()
     {
         game.step().stepUntil([x = -1e9]() mutable { return std::exchange(x, hero().x()) == hero().x(); });
-        return game.step(40).text("txtTutorial");
+        const std::string prompt = game.step(40).text("txtTutorial");
+        expectFontsHaveTheirTexts(*GameHelper::stageRef, prompt);
+        return prompt;
     }
 
     void hold(int a_frames) { game.press(JUMP_SPOT).step(a_frames).release().step(); }
@@ -146,6 +150,38 @@ TEST_F(TutorialTest, APlayerWhoNeverJumpsOnHisOwnGoesBackToTheTowers)
     EXPECT_EQ(timesPlayed("trackStart"), 2);
     EXPECT_EQ(nextPrompt(), HOLD);
     EXPECT_EQ(lives(), 2U) << "the room that he restarts in is empty";
+}
+
+TEST_F(TutorialTest, AFallAtEitherTowerStartsAgainBeforeTheFirstWithTheHoldPromptAndNoHint)
+{
+    struct Fall
+    {
+        const char* tower;
+        int heldFrames; ///< At the hold prompt, which a hold of 60 frames passes.
+        int room;
+    };
+    // Both times he has lost a life at the second low building already.
+    for (const Fall fall : {Fall{"the first", 60, 4}, Fall{"the second", 100, 6}}) {
+        SCOPED_TRACE(fall.tower);
+        startTutorial();
+        ASSERT_EQ(nextPrompt(), TAP);
+        hold(1);
+        ASSERT_EQ(nextPrompt(), HOLD);
+        hold(fall.heldFrames);
+        loseLives(game);
+        EXPECT_EQ(static_cast<int>(hero().x() / ROOM), fall.room);
+
+        waitForJumpBack();
+        EXPECT_EQ(hero().x(), 2 * ROOM + 200);
+        bool isHinted = false;
+        game.stepUntil([&] {
+            isHinted |= std::ranges::count(game.texts(), "NOW TRY YOURSELF.") > 0;
+            return hero().x() >= 4 * ROOM;
+        });
+        EXPECT_FALSE(isHinted) << "its prompt has still to be passed again";
+        EXPECT_EQ(nextPrompt(), HOLD);
+        EXPECT_EQ(lives(), 2U);
+    }
 }
 
 TEST_F(TutorialTest, AnEarlyRetryStartsOverAndOneAtTheLastPromptKeepsThePromptsPassed)

@@ -1,7 +1,11 @@
 #include "engine/display/Clip.h"
+#include "frame/windows/WindowManager.h"
 #include "progress/GameProgress.h"
 #include "progress/UpgradeLevels.h"
 #include "shop/ShopTest.h"
+#include "shop/windows/NeedMoreStarsWindow.h"
+#include "shop/windows/ShopConfirmWindow.h"
+#include "shop/windows/UpgradePowerupsWindow.h"
 
 namespace plinkett {
 namespace {
@@ -142,6 +146,25 @@ TEST_F(UpgradesTest, TheNeedMoreStarsPromptLeadsToTheFreeStarsUnlessItIsRefused)
     GameProgress::completeMission(GameProgress::missions[Objective::ADDICTED]);
     EXPECT_THAT(game.events(), Contains("NeedMoreStarsWindow Item confirm | yes=true"));
     game.waitForScene("CoinShopScene").waitForButton("likeFacebook");
+}
+
+TEST_F(UpgradesTest, EachYesNoWindowAnswersAtItsPlaceFromItsFirstFrame)
+{
+    using Make = std::function<std::shared_ptr<YesNoWindow>()>;
+    openShop();
+    for (const Make& make : {Make{[] { return std::make_shared<ShopConfirmWindow>("NAME", "TEXT", "100"); }},
+                             Make{[] { return std::make_shared<UpgradePowerupsWindow>(); }},
+                             Make{[] { return std::make_shared<NeedMoreStarsWindow>(); }}}) {
+        const auto window = make();
+        std::vector<bool> answers;
+        window->onCloseCallB = [&answers](bool a_isYes) { answers.push_back(a_isYes); };
+        WindowManager::instance().addWindow(window);
+        // Still below the stage, on its way up to where its buttons answer.
+        const Button* no = game.button("buttonReviewNo");
+        ASSERT_NE(no, nullptr) << window->name();
+        game.tap(no->hitArea.center()).waitForWindow("");
+        EXPECT_THAT(answers, ElementsAre(false)) << window->name();
+    }
 }
 
 } // namespace

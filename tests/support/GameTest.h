@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/display/Container.h"
+#include "engine/text/TextField.h"
+#include "frame/assets/FontCharacters.h"
 #include "support/HeadlessGame.h"
 
 #include <gmock/gmock.h>
@@ -24,6 +27,23 @@ public:
     {
         a_values.emplace("isTutorialCompleted", true);
         return a_values;
+    }
+
+    /// Each text under the object, shown or not, holds only characters that the start-up requires of its font.
+    static void expectFontsHaveTheirTexts(const DisplayObject& a_object, std::string_view a_where)
+    {
+        if (const auto* field = dynamic_cast<const TextField*>(&a_object)) {
+            const std::string required = charactersShownIn(field->font().face());
+            for (const char character : field->text()) {
+                EXPECT_TRUE(character == '\n' || required.find(character) != std::string::npos)
+                    << a_where << ": \"" << character << "\" in \"" << field->text() << "\", " << field->font().face();
+            }
+        }
+        if (const auto* container = dynamic_cast<const Container*>(&a_object)) {
+            for (const auto& child : container->children()) {
+                expectFontsHaveTheirTexts(*child, a_where);
+            }
+        }
     }
 };
 

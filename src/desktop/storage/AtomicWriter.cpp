@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <random>
@@ -21,6 +22,22 @@ constexpr int MAX_LINKS = 40;
 constexpr int MAX_TEMPORARY_NAMES = 100;
 constexpr int NAME_LENGTH = 6;
 constexpr std::string_view NAME_LETTERS = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view TEMPORARY_ENDING = ".tmp-";
+constexpr mode_t ALL_PERMISSIONS = 07777;
+
+/// Of exactly the form that `createTemporary` gives a file of this name.
+bool isTemporaryName(std::string_view a_name, std::string_view a_fileName)
+{
+    if (!a_name.starts_with(a_fileName)) {
+        return false;
+    }
+    a_name.remove_prefix(a_fileName.size());
+    if (!a_name.starts_with(TEMPORARY_ENDING)) {
+        return false;
+    }
+    a_name.remove_prefix(TEMPORARY_ENDING.size());
+    return a_name.size() == NAME_LENGTH && a_name.find_first_not_of(NAME_LETTERS) == std::string_view::npos;
+}
 
 template <class Result>
 Result check(Result a_result, const char* a_step)
@@ -72,7 +89,26 @@ fs::path followLinks(const fs::path& a_file)
     }
 }
 
-void AtomicWriter::replace(const fs::path& a_file, std::string_view a_content)
+void removeLeftovers(const fs::path& a_file)
+{
+    fs::path target;
+    try {
+        target = followLinks(a_file);
+    } catch (const std::system_error&) {
+        return;
+    }
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const std::string fileName = target.filename();
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (isTemporaryName(entry->path().filename().native(), fileName) &&
+            entry->symlink_status(error).type() == fs::file_type::regular) {
+            fs::remove(entry->path(), error);
+        }
+    }
+}
+
+void AtomicWriter::replace(const fs::path& a_file, std::string_view a_content, const fs::path& a_modeOf)
 {
     const fs::path target = followLinks(a_file);
     const fs::path folderPath = target.has_parent_path() ? target.parent_path() : ".";
@@ -84,6 +120,7 @@ void AtomicWriter::replace(const fs::path& a_file, std::string_view a_content)
     int descriptor = -1;
     const fs::path temporary = createTemporary(target, descriptor);
     try {
+        keepMode(a_modeOf.empty() ? target : a_modeOf, descriptor);
         writeAndSync(descriptor, a_content);
         check(rename(temporary.c_str(), target.c_str()), "renaming");
     } catch (const std::system_error&) {
@@ -101,7 +138,7 @@ fs::path AtomicWriter::createTemporary(const fs::path& a_file, int& a_descriptor
     std::random_device random;
     std::uniform_int_distribution<std::size_t> pick(0, NAME_LETTERS.size() - 1);
     for (int attempt = 1;; ++attempt) {
-        std::string temporary = a_file.string() + ".tmp-";
+        std::string temporary = a_file.string() + std::string(TEMPORARY_ENDING);
         for (int letter = 0; letter < NAME_LENGTH; ++letter) {
             temporary += NAME_LETTERS[pick(random)];
         }
@@ -112,6 +149,16 @@ fs::path AtomicWriter::createTemporary(const fs::path& a_file, int& a_descriptor
         if (errno != EEXIST || attempt == MAX_TEMPORARY_NAMES) {
             check(a_descriptor, "creating");
         }
+    }
+}
+
+void AtomicWriter::keepMode(const fs::path& a_file, int a_descriptor)
+{
+    // A player who keeps the save from other eyes (0600) finds it so after every save.
+    struct stat status
+    {};
+    if (::lstat(a_file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+        check(fchmod(a_descriptor, status.st_mode & ALL_PERMISSIONS), "keeping the mode");
     }
 }
 

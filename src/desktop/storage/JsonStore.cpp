@@ -2,13 +2,16 @@
 
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 
 namespace plinkett {
 
@@ -22,6 +25,7 @@ constexpr std::uintmax_t MAX_FILE_BYTES = 4'000'000;
 /// Writing recurses, so a value nested without end would overflow the stack at the first flush.
 constexpr int MAX_DEPTH = 32;
 constexpr int INDENT = 2;
+constexpr std::size_t BUFFER_BYTES = 65536;
 
 bool isNestedDeeperThan(const Json& a_value, int a_depth)
 {
@@ -42,10 +46,15 @@ fs::path followedIfPossible(const fs::path& a_file)
     }
 }
 
-bool isAbsent(const fs::path& a_file)
+fs::file_type typeAt(const fs::path& a_file)
 {
     std::error_code ignored;
-    return fs::symlink_status(followedIfPossible(a_file), ignored).type() == fs::file_type::not_found;
+    return fs::symlink_status(a_file, ignored).type();
+}
+
+bool isAbsent(const fs::path& a_file)
+{
+    return typeAt(followedIfPossible(a_file)) == fs::file_type::not_found;
 }
 
 /// The first name of the file's own with this ending and a number at which there is nothing at all, not even a link.
@@ -61,12 +70,70 @@ fs::path unusedName(const fs::path& a_file, const std::string& a_ending)
     }
 }
 
-std::optional<std::string> readText(const fs::path& a_file)
+std::string causeOf(int a_error)
 {
-    std::ifstream file(a_file, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return file ? std::optional(text.str()) : std::nullopt;
+    return std::generic_category().message(a_error);
+}
+
+/// Of a thing that is no regular file, as a player would name it.
+std::string kindOf(fs::file_type a_type)
+{
+    switch (a_type) {
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::character:
+    case fs::file_type::block: return "a device";
+    case fs::file_type::fifo: return "a pipe";
+    case fs::file_type::socket: return "a socket";
+    default: return "not a file";
+    }
+}
+
+struct Closing
+{
+    explicit Closing(int a_descriptor) : descriptor(a_descriptor) {}
+    Closing(const Closing&) = delete;
+    Closing& operator=(const Closing&) = delete;
+    ~Closing() { ::close(descriptor); }
+
+    int descriptor;
+};
+
+/// The text of a regular file, or the cause why it cannot be had ("cannot be read: …"); too large a file gives no text
+/// but no cause either.
+/// Neither a link nor anything else that stands there by the time it is opened is followed, read or waited for.
+std::optional<std::string> readText(const fs::path& a_file, std::string& a_cause)
+{
+    const int descriptor = ::open(a_file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (descriptor < 0) {
+        a_cause = errno == ELOOP ? "is a link" : "cannot be read: " + causeOf(errno);
+        return std::nullopt;
+    }
+    const Closing closing{descriptor};
+    struct stat status
+    {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        a_cause = "is not a file";
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > MAX_FILE_BYTES) {
+        return std::nullopt;
+    }
+    std::string text;
+    std::array<char, BUFFER_BYTES> buffer{};
+    for (;;) {
+        const ssize_t count = ::read(descriptor, buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            a_cause = "cannot be read: " + causeOf(errno);
+            return std::nullopt;
+        }
+        if (count == 0 || text.size() > MAX_FILE_BYTES) {
+            return text.size() > MAX_FILE_BYTES ? std::nullopt : std::optional(std::move(text));
+        }
+        text.append(buffer.data(), static_cast<std::size_t>(count));
+    }
 }
 
 /// The parser gives up on the whole text at a number too large for a double, so such a number is made a null, which
@@ -95,17 +162,9 @@ std::string withOverflowingNumbersAsNull(const std::string& a_text)
     return kept;
 }
 
-std::optional<Json> readObject(const fs::path& a_file)
+std::optional<Json> parseObject(const std::string& a_text)
 {
-    std::error_code error;
-    if (fs::file_size(a_file, error) > MAX_FILE_BYTES || error) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> text = readText(a_file);
-    if (!text) {
-        return std::nullopt;
-    }
-    Json values = Json::parse(withOverflowingNumbersAsNull(*text), nullptr, false);
+    Json values = Json::parse(withOverflowingNumbersAsNull(a_text), nullptr, false);
     if (!values.is_object() || isNestedDeeperThan(values, MAX_DEPTH)) {
         return std::nullopt;
     }
@@ -134,6 +193,26 @@ std::optional<std::int64_t> wholeNumber(const Json& a_value)
     return static_cast<std::int64_t>(number);
 }
 
+constexpr const char* KEPT_ENDING = ".kept-";
+
+/// Whether a copy of the file with this text is kept beside it already.
+bool isKeptAlready(const fs::path& a_file, const std::string& a_text)
+{
+    const std::string start = a_file.filename().string() + KEPT_ENDING;
+    std::error_code error;
+    for (fs::directory_iterator entry(a_file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        std::string ignored;
+        if (name.starts_with(start) && name.size() > start.size() &&
+            name.find_first_not_of("0123456789", start.size()) == std::string::npos &&
+            readText(entry->path(), ignored) == a_text) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool isListOfTexts(const Json& a_value)
 {
     return a_value.is_array() && std::all_of(a_value.begin(), a_value.end(), std::mem_fn(&Json::is_string));
@@ -144,13 +223,42 @@ bool isListOfTexts(const Json& a_value)
 JsonStore::JsonStore(fs::path a_file, std::unique_ptr<AtomicWriter> a_writer)
     : _file(std::move(a_file)), _writer(std::move(a_writer)), _values(std::make_unique<Json>(Json::object()))
 {
-    if (isAbsent(_file)) {
+    if (_file.empty()) {
         return;
     }
-    if (std::optional<Json> values = readObject(_file)) {
+    fs::path save;
+    try {
+        save = followLinks(_file);
+    } catch (const std::system_error& error) {
+        holdBack("its links lead nowhere: " + error.code().message());
+        return;
+    }
+    const fs::file_type type = typeAt(save);
+    const std::string leadsTo = save == _file ? "it " : "it leads to " + save.lexically_normal().string() + ", which ";
+    if (type == fs::file_type::not_found) {
+        return;
+    }
+    if (type != fs::file_type::regular) {
+        holdBack(leadsTo + "is " + kindOf(type) + ", not a save");
+        return;
+    }
+    std::string cause;
+    const std::optional<std::string> text = readText(save, cause);
+    if (!cause.empty()) {
+        holdBack(leadsTo + cause);
+        return;
+    }
+    if (std::optional<Json> values = text ? parseObject(*text) : std::nullopt) {
         *_values = std::move(*values);
     } else {
         setUnreadableFileAside();
+    }
+}
+
+JsonStore::JsonStore(fs::path a_file, const SaveLock& a_lock) : JsonStore(std::move(a_file))
+{
+    if (a_lock.isHeld()) {
+        removeLeftovers(_file);
     }
 }
 
@@ -196,6 +304,9 @@ void JsonStore::refuse(const std::string& a_key)
 
 void JsonStore::flush()
 {
+    if (_heldBack) {
+        return;
+    }
     if (_file.empty()) {
         fail("there is no data folder", "there is no data folder");
         return;
@@ -222,13 +333,16 @@ void JsonStore::flush()
 void JsonStore::keepFileAsItWas()
 {
     const fs::path original = followLinks(_file);
-    const std::optional<std::string> text = readText(original);
+    std::string cause;
+    const std::optional<std::string> text = readText(original, cause);
     if (!text && !isAbsent(original)) {
-        throw std::system_error(errno, std::generic_category(), "reading the file to keep it");
+        throw std::system_error(std::make_error_code(std::errc::io_error),
+                                "reading the file to keep it" + (cause.empty() ? "" : ", which " + cause));
     }
-    if (text) {
-        const fs::path keptAs = unusedName(original, ".kept-");
-        _writer->replace(keptAs, *text);
+    if (text && !isKeptAlready(original, *text)) {
+        const fs::path keptAs = unusedName(original, KEPT_ENDING);
+        // As private as the save.
+        _writer->replace(keptAs, *text, original);
         debugLine("The save as it was, before a value is dropped, is kept as " + keptAs.string());
     }
     _isFileToBeKept = false;
@@ -240,15 +354,28 @@ void JsonStore::fail(const std::string& a_details, const std::string& a_cause)
     flushFailed.emit(a_cause);
 }
 
+void JsonStore::holdBack(const std::string& a_cause)
+{
+    debugLine("Cannot use " + _file.string() + ": " + a_cause + "; it is left as it is, and nothing is saved");
+    _heldBack = a_cause;
+}
+
 void JsonStore::setUnreadableFileAside()
 {
     // Beside the file that a link leads to, so that the link leads to the new one.
     const fs::path unreadable = followedIfPossible(_file);
+    if (typeAt(unreadable) != fs::file_type::regular) {
+        _isUnreadableFileInTheWay = !isAbsent(_file);
+        return;
+    }
     const fs::path keptAs = unusedName(unreadable, ".unreadable-");
     std::error_code error;
     fs::rename(unreadable, keptAs, error);
 
     _isUnreadableFileInTheWay = !isAbsent(_file);
+    if (!error) {
+        _setAsideAs = keptAs;
+    }
     debugLine("Cannot read " + _file.string() +
               (error ? ", nor move it out of the way of a new one: " + error.message()
                      : "; it is kept as " + keptAs.string()));

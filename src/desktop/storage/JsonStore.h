@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/storage/AtomicWriter.h"
+#include "desktop/storage/SaveLock.h"
 #include "engine/core/Signal.h"
 #include "platform/Store.h"
 
@@ -13,8 +14,10 @@ namespace plinkett {
 /// A store in a file of one flat JSON object. Keys that nobody sets are written back as they were read, but for a
 /// number too large for a double, which reads as absent and is written back as null. A whole number reads as that
 /// number however it is spelt (5000, 5000.0, 5e3).
-/// A file that cannot be read is kept under another name, and the store starts empty. So is one that holds a refused
-/// value, before the first flush. A symbolic link is followed, and the file that it leads to is replaced.
+/// A file that cannot be understood is kept under another name, and the store starts empty. So is one that holds a
+/// refused value, before the first flush, unless the same is kept already. A symbolic link is followed, and the file
+/// that it leads to is replaced. Only a regular file is read, moved or replaced: where anything else stands, or a file
+/// that cannot be read at all (another user's, for one), the store leaves it as it is, starts empty and writes nothing.
 class JsonStore : public Store
 {
 public:
@@ -24,10 +27,16 @@ public:
     /// With an empty path, every flush fails.
     explicit JsonStore(std::filesystem::path a_file,
                        std::unique_ptr<AtomicWriter> a_writer = std::make_unique<AtomicWriter>());
+    /// Where the lock is held, the temporary files that an earlier game left halfway are removed.
+    JsonStore(std::filesystem::path a_file, const SaveLock& a_lock);
     ~JsonStore() override;
 
     /// Empty where there is no data folder.
     const std::filesystem::path& file() const { return _file; }
+    /// Why nothing is written this session, in a few words.
+    const std::optional<std::string>& heldBack() const { return _heldBack; }
+    /// Where the file that could not be understood is kept, once it has been moved.
+    const std::optional<std::filesystem::path>& setAsideAs() const { return _setAsideAs; }
 
     std::optional<StoreValue> get(const std::string& a_key) const override;
     void set(const std::string& a_key, StoreValue a_value) override;
@@ -35,6 +44,7 @@ public:
     void flush() override;
 
 private:
+    void holdBack(const std::string& a_cause);
     void setUnreadableFileAside();
     void keepFileAsItWas();
     /// Logs the details, and tells of the cause.
@@ -43,6 +53,8 @@ private:
     std::filesystem::path _file;
     std::unique_ptr<AtomicWriter> _writer;
     std::unique_ptr<nlohmann::json> _values;
+    std::optional<std::string> _heldBack;
+    std::optional<std::filesystem::path> _setAsideAs;
     bool _isUnreadableFileInTheWay = false;
     bool _hasFlushed = false;
     bool _isFileToBeKept = false;

@@ -1,14 +1,17 @@
 #include "desktop/storage/SaveLock.h"
 
+#include "desktop/storage/AtomicWriter.h"
 #include "engine/core/Log.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <stdexcept>
-#include <string>
 #include <system_error>
 #include <utility>
 
@@ -16,7 +19,39 @@ namespace plinkett {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr mode_t FILE_MODE = 0644;
+constexpr const char* ENDING = ".lock";
+constexpr int MOST_ATTEMPTS = 3;
+
+/// The game holds one; a test may hold a few at once.
+constexpr int MOST_HELD = 4;
+std::atomic<int> heldDescriptors[MOST_HELD]{-1, -1, -1, -1};
+
+/// A child that goes on with this program, as SDL forks one for each message box, would share the lock and keep it
+/// after the game is killed, until its box is closed. One that starts another program loses it there, since the
+/// descriptor closes on exec.
+void closeHeldInChild()
+{
+    for (std::atomic<int>& held : heldDescriptors) {
+        const int descriptor = held.exchange(-1);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
+    }
+}
+
+void holdAcrossForks(int a_descriptor, bool a_isHeld)
+{
+    [[maybe_unused]] static const int registered = pthread_atfork(nullptr, nullptr, closeHeldInChild);
+    for (std::atomic<int>& held : heldDescriptors) {
+        int expected = a_isHeld ? -1 : a_descriptor;
+        if (held.compare_exchange_strong(expected, a_isHeld ? a_descriptor : -1)) {
+            return;
+        }
+    }
+}
 
 std::string causeOf(int a_error)
 {
@@ -25,33 +60,110 @@ std::string causeOf(int a_error)
 
 } // namespace
 
-SaveLock::SaveLock(const std::filesystem::path& a_file)
+SaveLock::SaveLock(const fs::path& a_save)
 {
-    if (a_file.empty()) {
+    fs::path save;
+    try {
+        save = a_save.empty() ? a_save : followLinks(a_save);
+    } catch (const std::system_error&) {
+        // Links in a loop lead to no file, and the store saves nothing there.
         return;
     }
-    // A file of its own, because each save locks the folder while it writes. Read-only, so that a lock file that is
-    // already there serves in a folder that can no longer be written.
-    _descriptor = ::open(a_file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, FILE_MODE);
-    if (_descriptor < 0) {
-        debugLine("Cannot lock " + a_file.string() + ": " + causeOf(errno));
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(save, error).type();
+    if (save.empty() || (type != fs::file_type::regular && type != fs::file_type::not_found)) {
         return;
     }
-    if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) {
-        return;
+    _file = save.string() + ENDING;
+    for (int attempt = 1; attempt <= MOST_ATTEMPTS; ++attempt) {
+        std::string cause;
+        const int descriptor = openLockFile(cause);
+        if (descriptor < 0) {
+            if (!cause.empty() && (attempt == MOST_ATTEMPTS || !removeWhatIsInTheWay())) {
+                fail(cause);
+                return;
+            }
+            if (cause.empty()) {
+                return;
+            }
+            continue;
+        }
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            const int refusal = errno;
+            ::close(descriptor);
+            if (refusal == EWOULDBLOCK) {
+                throw std::runtime_error("the game is already running on the save " + save.string());
+            }
+            fail(causeOf(refusal));
+            return;
+        }
+        // Another game may have put a new one in its place meanwhile, and then the two take that one.
+        if (isAtTheName(descriptor)) {
+            _descriptor = descriptor;
+            holdAcrossForks(_descriptor, true);
+            return;
+        }
+        ::close(descriptor);
     }
-    const int error = errno;
-    ::close(std::exchange(_descriptor, -1));
-    if (error == EWOULDBLOCK) {
-        throw std::runtime_error("the game is already running on the save in " + a_file.parent_path().string());
+    fail("it is replaced again and again");
+}
+
+int SaveLock::openLockFile(std::string& a_cause) const
+{
+    // Read-only, so that a lock file that is already there serves in a folder that can no longer be written. Whatever
+    // else stands at its name is neither followed nor waited for: a link, a pipe.
+    const int descriptor = ::open(_file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, FILE_MODE);
+    if (descriptor < 0) {
+        const int cause = errno;
+        // No folder there to save in either, which the store tells.
+        if (cause != ENOENT && cause != ENOTDIR) {
+            a_cause = cause == ELOOP ? "it is a link" : causeOf(cause);
+        }
+        return -1;
     }
-    debugLine("Cannot lock " + a_file.string() + ": " + causeOf(error));
+    struct stat status
+    {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        a_cause = "it is not a file";
+        return -1;
+    }
+    return descriptor;
+}
+
+bool SaveLock::removeWhatIsInTheWay() const
+{
+    // Only this game's lock has that name, and what nobody can lock there is no use to anyone: a file of root's that
+    // a start under sudo left, a link, a pipe. A folder may hold what somebody wants.
+    struct stat status
+    {};
+    return ::lstat(_file.c_str(), &status) == 0 && !S_ISDIR(status.st_mode) && ::unlink(_file.c_str()) == 0;
+}
+
+bool SaveLock::isAtTheName(int a_descriptor) const
+{
+    struct stat held
+    {};
+    struct stat named
+    {};
+    return fstat(a_descriptor, &held) == 0 && ::lstat(_file.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }
 
 SaveLock::~SaveLock()
 {
     if (_descriptor >= 0) {
+        holdAcrossForks(_descriptor, false);
         ::close(_descriptor);
+    }
+}
+
+void SaveLock::fail(const std::string& a_cause)
+{
+    debugLine("Cannot lock " + _file.string() + ": " + a_cause);
+    // Where nothing can be written, the store tells that nothing is saved, and there is nothing to guard.
+    if (::access(_file.parent_path().c_str(), W_OK) == 0) {
+        _failure = a_cause;
     }
 }
 

@@ -1,22 +1,40 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace plinkett {
 
-/// Held by the one game that plays on a save folder, for as long as it runs, so that a second one there cannot undo
-/// what the first one saves. The system lets go of it when the process ends, however it ends.
+/// Held by the one game that plays on a save, for as long as it runs, so that a second one there cannot undo what the
+/// first one saves. The system lets go of it when the process ends, however it ends, and no process that the game
+/// starts holds it.
 class SaveLock
 {
 public:
-    /// Throws when another game holds it. One that cannot be had at all (no data folder, a read-only one, a file
-    /// system without locks) is no reason not to play, and holds nothing.
-    explicit SaveLock(const std::filesystem::path& a_file);
+    /// In a file beside the one that the save's links lead to, so that every folder whose save leads there shares it.
+    /// Whatever stands at its name that cannot serve as a lock, but a folder, is replaced. Throws when another game
+    /// holds it. One that cannot be had at all is no reason not to play, and holds nothing.
+    explicit SaveLock(const std::filesystem::path& a_save);
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
     ~SaveLock();
 
+    bool isHeld() const { return _descriptor >= 0; }
+    /// Empty where there is nothing to lock: no data folder, or a save that is no file, which nothing writes.
+    const std::filesystem::path& file() const { return _file; }
+    /// Why the lock could not be had, in a few words, where a save could be written.
+    const std::optional<std::string>& failure() const { return _failure; }
+
 private:
+    /// A regular file's descriptor, or -1 and the cause, which is empty where there is no folder.
+    int openLockFile(std::string& a_cause) const;
+    bool removeWhatIsInTheWay() const;
+    bool isAtTheName(int a_descriptor) const;
+    void fail(const std::string& a_cause);
+
+    std::filesystem::path _file;
+    std::optional<std::string> _failure;
     int _descriptor = -1;
 };
 

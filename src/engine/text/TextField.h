@@ -29,6 +29,7 @@ public:
     explicit TextField(const TextStyle& a_style, std::string_view a_text = {});
 
     const std::string& text() const { return _text; }
+    const BitmapFont& font() const { return _font; }
     void setText(std::string_view a_text);
     /// Allocates nothing, so a counter may call it every frame.
     void setNumber(std::int64_t a_number);

@@ -4,6 +4,7 @@
 #include "engine/core/AssetError.h"
 #include "engine/text/BitmapFont.h"
 #include "frame/GameHelper.h"
+#include "frame/assets/FontCharacters.h"
 #include "frame/assets/Resources.h"
 #include "platform/Platform.h"
 
@@ -41,11 +42,10 @@ std::unique_ptr<Texture> takeTexture(const std::string& a_tag)
     return std::make_unique<Texture>(platform.graphics, std::get<Bitmap>(file.content), readAgain);
 }
 
-/// The game writes all its own texts in printable ASCII. A character that a font lacks is left out without a trace,
-/// which in a number would show a wrong one.
-void checkCoversPrintableAscii(const BitmapFont& a_font)
+/// A character that a font lacks is left out of a text without a trace, which in a number would show a wrong one.
+void checkCoversItsTexts(const BitmapFont& a_font)
 {
-    for (char character = ' '; character <= '~'; ++character) {
+    for (const char character : charactersShownIn(a_font.face())) {
         if (a_font.glyph(character) == nullptr) {
             throw AssetError("the font \"" + a_font.face() + "\" lacks the character \"" + character + "\" (id " +
                              std::to_string(static_cast<int>(character)) + ")");
@@ -77,7 +77,7 @@ void TextureManager::addFont(const std::string& a_name)
 {
     buildFromPair(a_name, [](std::unique_ptr<Texture> a_texture, const LoadedFile& a_description) {
         auto font = std::make_unique<BitmapFont>(std::move(a_texture), *a_description.xml());
-        checkCoversPrintableAscii(*font);
+        checkCoversItsTexts(*font);
         BitmapFont::registerFont(std::move(font), a_description.path);
     });
 }

@@ -11,7 +11,7 @@ public:
     /// Does nothing for a tag that has an atlas already.
     static void addTexture(const std::string& a_name);
     /// The font goes to the text engine, under the face name that its description declares. Throws `AssetError` for
-    /// a font that lacks a printable ASCII character.
+    /// a font that lacks a character that a text of the game can show in it.
     static void addFont(const std::string& a_name);
     /// Null for a tag that was not built.
     static const TextureAtlas* getSheet(std::string_view a_name);

@@ -28,6 +28,8 @@ public:
     /// Darkens the stage, calls back when it is black, and uncovers it. A new fade drops the callbacks of one
     /// that is running.
     void fadeScreen(Callback a_fadeDoneCallB, Callback a_fadeOutDoneCallB = {}, double a_startAlpha = 0);
+    /// Whether a fade lies over the stage, darkening or clearing.
+    bool isFading() const { return _borderFade && _borderFade->parent() != nullptr; }
 
 private:
     void endCurrentScene();

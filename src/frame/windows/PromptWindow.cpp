@@ -15,18 +15,11 @@ PromptWindow::PromptWindow(std::string a_className, double a_slideSeconds, doubl
     : Window(std::move(a_className)), _slideSeconds(a_slideSeconds)
 {
     DisplayObject::setY(BELOW_STAGE);
-    slide(a_slideSeconds, Easing::EaseOut).y(0).delay(a_delaySeconds);
-    // The answers' hit areas are where they will stand, and a prompt may wait below the stage before it comes up:
-    // until it shows, a tap there would answer a question that nobody has seen.
-    ButtonManager::setSpaceDisabled(*this, true);
+    slide(a_slideSeconds, Easing::EaseOut).y(0).delay(a_delaySeconds).onComplete([this] { onShown(); });
 }
 
 void PromptWindow::update()
 {
-    if (!_isInView && stageBounds().y < STAGE_HEIGHT) {
-        _isInView = true;
-        ButtonManager::setSpaceDisabled(*this, false);
-    }
     ButtonManager::update();
 }
 

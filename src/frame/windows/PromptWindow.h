@@ -17,11 +17,11 @@ protected:
 
     /// Adds a design that has been given its place. Its release runs `a_onChosen` and closes the prompt.
     void addAnswer(const std::shared_ptr<DisplayObject>& a_design, Callback a_onChosen);
+    /// The prompt has come up to its place.
+    virtual void onShown() {}
 
 private:
     double _slideSeconds;
-    /// Its answers are muted until it first shows on the stage.
-    bool _isInView = false;
 };
 
 } // namespace plinkett

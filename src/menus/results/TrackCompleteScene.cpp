@@ -43,6 +43,10 @@ void TrackCompleteScene::onFrame()
     if (_reveal) {
         _reveal->tick();
     }
+    if (_isUncoveringFromShop && !SceneManager::instance().isFading()) {
+        _isUncoveringFromShop = false;
+        ButtonManager::setSpaceDisabled(*this, false);
+    }
     ButtonManager::update();
     LoadingWheel::update();
 }
@@ -153,9 +157,9 @@ void TrackCompleteScene::goToShop()
 
 void TrackCompleteScene::resumeFromShop()
 {
-    // The shop hands back a black screen. Unlocked at once, the buttons would retry or leave at a tap on the black;
-    // so the bar comes up again as the screen clears, as it does after the share screen, and answers once it is in.
-    _row->slideIn();
+    // The shop hands the results back under a black screen, which then clears: the lock is lifted only once the
+    // screen is clear, so that a tap on the black neither retries nor leaves unseen.
+    _isUncoveringFromShop = true;
     BGManager::instance().reset(_results.layers);
 }
 

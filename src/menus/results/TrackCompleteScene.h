@@ -42,6 +42,8 @@ private:
     std::shared_ptr<ScoreBar> _barTrackHolder;
     Tween _barSlide;
     std::optional<ScoreReveal> _reveal;
+    /// Back from the shop, with the screen still clearing.
+    bool _isUncoveringFromShop = false;
 };
 
 } // namespace plinkett

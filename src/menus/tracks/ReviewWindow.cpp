@@ -3,6 +3,7 @@
 #include "frame/GameHelper.h"
 #include "frame/GameSettings.h"
 #include "frame/assets/Pictures.h"
+#include "frame/buttons/ButtonManager.h"
 
 namespace plinkett {
 
@@ -25,6 +26,15 @@ ReviewWindow::ReviewWindow() : PromptWindow("ReviewWindow", SLIDE_SECONDS, DELAY
         _isYesAnswer = true;
     });
     addAnswer(makeCenteredImage("buttonReviewLater", YES_CENTER + BUTTON_STEP), [] {});
+    // Each answer listens at the place where it will stand, while the prompt waits a second below the stage and then
+    // slides up to it: until it has arrived, a press there would take an answer that is not under the finger, and
+    // neither Yes nor No can be taken back.
+    ButtonManager::setSpaceDisabled(*this, true);
+}
+
+void ReviewWindow::onShown()
+{
+    ButtonManager::setSpaceDisabled(*this, false);
 }
 
 void ReviewWindow::onClosed()

@@ -14,6 +14,7 @@ public:
     ReviewWindow();
 
 private:
+    void onShown() override;
     void onClosed() override;
 
     bool _isYesAnswer = false;

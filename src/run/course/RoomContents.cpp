@@ -15,20 +15,27 @@ std::string whole(double a_number)
     return std::to_string(std::lround(a_number));
 }
 
-/// A hit area that the runner could never meet would leave its building as a picture that he runs through.
+/// A hit area is there to stop the runner at a building of its own room. Refused are only those that cannot:
+/// - a negative size, which makes no box;
+/// - one wholly under the street or wholly above the room, where his box never goes: it stops above the street, and
+///   his highest jump ends some 70 pixels under the top;
+/// - one wholly past a side, which lies in the stretch of whatever room the course puts beside this one, and would stop
+///   him there at nothing of its own map.
+/// A box of no width still overlaps his, and one that overhangs a side is met like the rest of its room, which stays
+/// in the world until two rooms later. Whether a room is fair is for the level solver to judge.
 void checkHitArea(const MapObject& a_object)
 {
     const std::string area = a_object.label() + ", a hit area, ";
-    if (a_object.width <= 0 || a_object.height <= 0) {
+    if (a_object.width < 0 || a_object.height < 0) {
         throw AssetError(area + "is " + whole(a_object.width) + " pixels wide and " + whole(a_object.height) + " high");
     }
     const double right = a_object.x + a_object.width;
     const double bottom = a_object.y + a_object.height;
-    // The sides are where rooms meet, and any room may follow any other; above and below there is no neighbour, so
-    // a tower may rise past the top of the map, and a hit area reach down into the street.
-    if (a_object.x < 0 || right > ROOM_WIDTH) {
-        throw AssetError(area + "reaches from x " + whole(a_object.x) + " to " + whole(right) +
-                         ", past the sides of its room at 0 and " + whole(ROOM_WIDTH));
+    // The room's stretch runs from 0 up to where the next begins; a line of no width at 0 stands in it.
+    const bool isPastTheLeft = a_object.width > 0 ? right <= 0 : right < 0;
+    if (isPastTheLeft || a_object.x >= ROOM_WIDTH) {
+        throw AssetError(area + "lies from x " + whole(a_object.x) + " to " + whole(right) +
+                         ", wholly past a side of its room at 0 and " + whole(ROOM_WIDTH));
     }
     if (a_object.y >= GROUND_Y) {
         throw AssetError(area + "lies from y " + whole(a_object.y) + " to " + whole(bottom) + ", below the street at " +

@@ -16,7 +16,8 @@ struct RoomContents
     std::vector<std::shared_ptr<CollisionRectangle>> collisionRects;
 
     /// What a level map's objects become. Throws `AssetError` for an unknown building, and for a hit area that cannot
-    /// be met: one without a size, past a side of the room, under the street or above the room.
+    /// stop the runner in its room: one of a negative size, or one wholly past a side of the room, under the street or
+    /// above the room.
     static RoomContents fromMap(const TilemapDef& a_map, Clock& a_runClock);
 };
 
