@@ -36,9 +36,21 @@ void DesktopApplication::setCovered(bool a_isCovered)
     report();
 }
 
+void DesktopApplication::setBlocked(bool a_isBlocked)
+{
+    _isBlocked = a_isBlocked;
+    report();
+}
+
+void DesktopApplication::setOutOfReach(bool a_isOutOfReach)
+{
+    _isOutOfReach = a_isOutOfReach;
+    report();
+}
+
 void DesktopApplication::report()
 {
-    const bool isActive = _isFocused && !_isCovered;
+    const bool isActive = _isFocused && !_isOutOfReach && !_isCovered && !_isBlocked;
     if (_isReporting && isActive != _isActive) {
         _isActive = isActive;
         (isActive ? activated : deactivated).emit();

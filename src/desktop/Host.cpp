@@ -22,7 +22,10 @@ int keepAfterDialog(void* /*a_context*/, SDL_Event* a_event)
 
 } // namespace
 
-Host::Host() : _dialogEnds(_dialogs.closed.listen([this] { onDialogClosed(); }))
+Host::Host()
+    : _dialogStarts(_dialogs.opened.listen([this] { onDialogOpened(); })),
+      _dialogEnds(_dialogs.closed.listen([this] { onDialogClosed(); })),
+      _displayLoss(_sdl.displayLost.listen([this] { _game.quit(); }))
 {
     // From the launch, so that the time which the window took to open is made up like a stall of the loading.
     _pacer.restart(0);
@@ -134,6 +137,12 @@ void Host::handle(const SDL_Event& a_event)
     case SDL_MOUSEBUTTONUP: handleButton(a_event.button); break;
     case SDL_MOUSEMOTION: _game.move(_window.toScreen(a_event.motion.x, a_event.motion.y)); break;
     case SDL_WINDOWEVENT: handleWindowEvent(a_event.window); break;
+    case SDL_SYSWMEVENT:
+        if (_lookout.take(*a_event.syswm.msg)) {
+            leave();
+            _application.setOutOfReach(_lookout.isOutOfReach());
+        }
+        break;
     case SDL_RENDER_DEVICE_RESET:
         _window.graphics().dropTextures();
         _needsPainting = true;
@@ -164,9 +173,8 @@ void Host::handleWindowEvent(const SDL_WindowEvent& a_event)
     case SDL_WINDOWEVENT_FOCUS_GAINED: _application.setFocused(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
-        _game.cancelTouch();
+        leave();
         _application.setFocused(false);
-        _needsPainting = true;
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
@@ -178,12 +186,26 @@ void Host::handleWindowEvent(const SDL_WindowEvent& a_event)
     }
 }
 
+void Host::leave()
+{
+    _game.cancelTouch();
+    _needsPainting = true;
+}
+
+void Host::onDialogOpened()
+{
+    // The loop waits for the answer, so the run pauses as it would for a lost focus.
+    leave();
+    _application.setBlocked(true);
+}
+
 void Host::onDialogClosed()
 {
-    // The focus that the dialog took is no departure of the player's, and clicks behind it were not meant for now.
+    // The focus that the dialog took has been counted as the dialog's, and clicks behind it were not meant for now.
     SDL_PumpEvents();
     SDL_FilterEvents(keepAfterDialog, nullptr);
     _game.cancelTouch();
+    _application.setBlocked(false);
     _pacer.restart(now());
 }
 

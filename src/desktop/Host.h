@@ -7,6 +7,7 @@
 #include "desktop/GameWindow.h"
 #include "desktop/SdlDialogs.h"
 #include "desktop/SdlLibrary.h"
+#include "desktop/X11Lookout.h"
 #include "desktop/services/StandIns.h"
 #include "desktop/storage/SaveFailureAlert.h"
 #include "desktop/storage/SaveLock.h"
@@ -38,6 +39,9 @@ private:
     void handle(const SDL_Event& a_event);
     void handleButton(const SDL_MouseButtonEvent& a_event);
     void handleWindowEvent(const SDL_WindowEvent& a_event);
+    /// Before the player may be gone.
+    void leave();
+    void onDialogOpened();
     void onDialogClosed();
 
     SdlLibrary _sdl;
@@ -45,6 +49,7 @@ private:
     SaveLock _saveLock{SdlLibrary::dataFile("save.json")};
     DesktopApplication _application;
     GameWindow _window;
+    X11Lookout _lookout{_window.handle()};
     Mixer _mixer;
     AudioDevice _audio{_mixer};
     AssetFolder _assets{SdlLibrary::executableFolder() / "assets"};
@@ -58,7 +63,9 @@ private:
 
     FramePacer _pacer;
     DrawList _drawList;
+    Subscription _dialogStarts;
     Subscription _dialogEnds;
+    Subscription _displayLoss;
     bool _needsPainting = true;
     bool _isQuitting = false;
 };

@@ -11,11 +11,14 @@ namespace plinkett {
 class SdlDialogs : public Dialogs
 {
 public:
+    /// Before each dialog shows. Nothing of the game runs until it has closed.
+    Signal<> opened;
     /// After each dialog, while the events that piled up behind it are still waiting.
     Signal<> closed;
 
     explicit SdlDialogs(SDL_Window& a_parent) : _parent(a_parent) {}
 
+    /// A quit (a signal, or the window closed) takes the dialog down as a cancel, and stays waiting as an event.
     bool show(const Dialog& a_dialog) override;
     /// Works without a window, and does nothing without a display.
     static void showError(const std::string& a_cause);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace plinkett {
 
@@ -27,9 +29,8 @@ std::filesystem::path takePath(char* a_path)
 /// SDL falls back on a driver that draws nowhere, which is of use only to someone who has asked for it.
 bool hasFallenBackOnNoDisplay()
 {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked);
+    return SdlLibrary::drawsNowhere() && (asked == nullptr || std::string_view(SDL_GetCurrentVideoDriver()) != asked);
 }
 
 /// SDL makes a quit event of SIGINT and SIGTERM only, and a terminal closed under the game sends SIGHUP.
@@ -55,6 +56,21 @@ bool passOnHangUps()
     passing.sa_flags = SA_RESTART;
     sigemptyset(&passing.sa_mask);
     return sigaction(SIGHUP, &passing, nullptr) == 0;
+}
+
+const Signal<>* g_displayLost = nullptr;
+XIOErrorHandler g_previousDisplayHandler = nullptr;
+const pid_t g_game = getpid();
+
+/// Xlib ends the game once this returns.
+int onDisplayLost(Display* a_display)
+{
+    // Not in the process that draws a dialog, which has a connection of its own.
+    if (getpid() == g_game && g_displayLost != nullptr) {
+        debugLine("The connection to the display is broken");
+        std::exchange(g_displayLost, nullptr)->emit();
+    }
+    return g_previousDisplayHandler != nullptr ? g_previousDisplayHandler(a_display) : 0;
 }
 
 /// As the desktop's rules for base folders say: a relative XDG_DATA_HOME is ignored, since it would lead somewhere else
@@ -109,14 +125,25 @@ SdlLibrary::SdlLibrary()
         throw std::runtime_error("there is no display to open a window on: " + cause);
     }
     _isPassingOnHangUps = passOnHangUps();
+    g_displayLost = &displayLost;
+    g_previousDisplayHandler = XSetIOErrorHandler(onDisplayLost);
 }
 
 SdlLibrary::~SdlLibrary()
 {
+    g_displayLost = nullptr;
     if (_isPassingOnHangUps) {
         signal(SIGHUP, SIG_DFL);
     }
     SDL_Quit();
+}
+
+bool SdlLibrary::drawsNowhere()
+{
+    const char* current = SDL_GetCurrentVideoDriver();
+    const char* driver = current != nullptr ? current : SDL_getenv("SDL_VIDEODRIVER");
+    const std::string_view name = driver != nullptr ? driver : "";
+    return name == "offscreen" || name == "dummy";
 }
 
 std::filesystem::path SdlLibrary::executableFolder()

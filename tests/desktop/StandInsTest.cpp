@@ -31,10 +31,13 @@ public:
         restart();
     }
 
+    /// As the host's dialogs do, which block the game.
     bool show(const Dialog& a_dialog) override
     {
+        application.setBlocked(true);
         note("dialog");
         dialogText = a_dialog.text;
+        application.setBlocked(false);
         return confirms;
     }
 
@@ -182,12 +185,12 @@ TEST_F(StandInsTest, ThePostingSheetWaitsForTheGamesOverlayAndAnAlertDoesNot)
         confirms = isConfirmed;
         services->postingSheet.post("I got 5!");
         EXPECT_THAT(heardAfterFrames(20), ElementsAre("tweetPostConfirm"));
-        EXPECT_THAT(heardAfterFrames(20),
-                    ElementsAre("dialog", isConfirmed ? "tweetPostSucceed" : "tweetPostCanceled"));
+        EXPECT_THAT(heardAfterFrames(20), ElementsAre("deactivate", "dialog", "activate",
+                                                      isConfirmed ? "tweetPostSucceed" : "tweetPostCanceled"));
         EXPECT_THAT(dialogText, AllOf(HasSubstr("I got 5!"), HasSubstr("nothing is really sent")));
     }
     services->alerts.show("Offline.", std::nullopt);
-    EXPECT_THAT(heardAfterFrames(), ElementsAre("dialog"));
+    EXPECT_THAT(heardAfterFrames(), ElementsAre("deactivate", "dialog", "activate"));
     EXPECT_EQ(dialogText, "Offline.");
 }
 

@@ -61,6 +61,24 @@ TEST_F(ExecutableTest, FollowsTheFocusAndEndsInOrderOnASignalWhileStopped)
     EXPECT_EQ(lines("analytics: App").size(), 3U);
 }
 
+TEST_F(ExecutableTest, StopsWhileTheKeyboardIsHeldElsewhereOrTheScreenBlank)
+{
+    launch();
+    desktop.focus(waitForWindow());
+    clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+    const std::vector<std::pair<const char*, void (VirtualDesktop::*)(bool)>> ways{
+        {"keyboard held", &VirtualDesktop::holdKeyboard}, {"screen blank", &VirtualDesktop::blankScreen}};
+    for (std::size_t times = 1; const auto& [way, hold] : ways) {
+        SCOPED_TRACE(way);
+        (desktop.*hold)(true);
+        waitForEvent("App Deactivated", times);
+        EXPECT_EQ(lines("analytics: App Activated").size(), times - 1);
+        (desktop.*hold)(false);
+        waitForEvent("App Activated", times++);
+    }
+    EXPECT_EQ(closeWindow(), 0);
+}
+
 TEST_F(ExecutableTest, AHangUpSavesAndEndsAsAnInterruptDoes)
 {
     for (const int signal : {SIGHUP, SIGINT}) {
@@ -91,18 +109,15 @@ TEST_F(ExecutableTest, AKilledGameLeavesNoMessageBoxThatStopsTheNextOne)
 {
     writeSave(R"({"stars": 7,})");
     launch();
-    const VirtualDesktop::WindowId killed = waitForWindow();
-    const VirtualDesktop::WindowId box = waitForWindow(SaveFailureAlert::FRESH_START_TITLE);
+    waitForWindow(SaveFailureAlert::FRESH_START_TITLE);
     game->signal(SIGKILL);
     waitForExit();
 
-    // The box may stay up without its game, with the game's connection to the display and so its window, and the next
-    // game opens its own all the same.
+    // The box goes with its game, and with it the game's connection to the display, which the box shared.
+    waitFor("the box and the window to go",
+            [this] { return desktop.find(SaveFailureAlert::FRESH_START_TITLE) == 0 && desktop.find("Plinkett") == 0; });
     Process next = launchAnother("next output");
-    VirtualDesktop::WindowId window = 0;
-    waitFor("the next game's window", [&] { return (window = desktop.find("Plinkett")) != 0 && window != killed; });
-    desktop.close(box);
-    desktop.close(window);
+    desktop.close(waitForWindow());
     waitFor("the next game to end", [&] { return next.exitStatus().has_value(); });
     EXPECT_EQ(next.exitStatus(), 0);
     EXPECT_THAT(lines("error: ", "next output"), IsEmpty());
@@ -182,7 +197,12 @@ TEST_F(ExecutableTest, APlayerWithNowhereToSaveIsToldAndPlaysOn)
     // Where the data folder would have to be made, a file stands.
     folder.write("file", "");
     launch({"XDG_DATA_HOME=" + (folder / "file").string()});
-    desktop.close(waitForWindow(SaveFailureAlert::TITLE));
+    const auto alert = waitForWindow(SaveFailureAlert::TITLE);
+    // The game waits under the alert, as it does without the focus.
+    waitForEvent("App Deactivated");
+    EXPECT_THAT(lines("analytics: App Activated"), IsEmpty());
+    desktop.close(alert);
+    waitForEvent("App Activated");
     clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
 
     EXPECT_EQ(closeWindow(), 0);
@@ -190,6 +210,46 @@ TEST_F(ExecutableTest, APlayerWithNowhereToSaveIsToldAndPlaysOn)
     EXPECT_THAT(lines("There is no data folder for save.json"),
                 ElementsAre(HasSubstr("Not a directory"), HasSubstr("Not a directory")));
     EXPECT_EQ(lines("Cannot save: there is no data folder").size(), 2U) << "at the start and at the end";
+}
+
+TEST_F(ExecutableTest, AQuitSignalTakesAnOpenDialogDownAndEndsTheGameWithItsSave)
+{
+    folder.write("file", "");
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        launch({"XDG_DATA_HOME=" + (folder / "file").string()});
+        waitForWindow(SaveFailureAlert::TITLE);
+
+        game->signal(signal);
+        EXPECT_EQ(waitForExit(), 0);
+        EXPECT_EQ(lines("Cannot save: there is no data folder").size(), 2U) << "the quit's save was tried";
+        waitFor("the dialog to go", [this] { return desktop.find(SaveFailureAlert::TITLE) == 0; });
+    }
+}
+
+TEST_F(ExecutableTest, ADialogThatCannotBeShownIsOneLine)
+{
+    folder.write("file", "");
+    launch({"SDL_VIDEODRIVER=dummy", "XDG_DATA_HOME=" + (folder / "file").string()});
+    waitFor("the dialog to fail", [this] { return !lines("Cannot show the dialog").empty(); });
+    game->signal(SIGTERM);
+
+    EXPECT_EQ(waitForExit(), 0);
+    EXPECT_THAT(lines("Cannot show the dialog"),
+                ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr("what you win now is lost"))));
+    EXPECT_THAT(lines(""), Each(Not(IsEmpty())));
+}
+
+TEST_F(ExecutableTest, SavesBeforeItEndsWhenTheDisplayGoesAway)
+{
+    launch();
+    clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+    fs::remove(folder / SAVE_FILE);
+
+    desktop.shutDown();
+    EXPECT_EQ(waitForExit(), 1);
+    EXPECT_EQ(saved("level"), 1);
+    EXPECT_EQ(lines("The connection to the display is broken").size(), 1U);
 }
 
 TEST_F(ExecutableTest, ClicksFindTheirButtonInAnUprightWindow)
@@ -234,7 +294,7 @@ TEST_F(ExecutableTest, NoDisplayIsAnError)
 {
     launch({"DISPLAY="});
     EXPECT_EQ(waitForExit(), 1);
-    EXPECT_THAT(lines("error: "), ElementsAre(HasSubstr("no display")));
+    EXPECT_THAT(lines(""), ElementsAre(AllOf(StartsWith("error: "), HasSubstr("no display"))));
 }
 
 TEST_F(ExecutableTest, ADamagedAssetIsOneErrorAndLeavesTheSaveAlone)

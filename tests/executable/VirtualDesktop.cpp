@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 
 #include <cmath>
+#include <csignal>
 #include <span>
 
 namespace plinkett {
@@ -90,6 +91,27 @@ void VirtualDesktop::place(WindowId a_window, const Rect& a_area)
 void VirtualDesktop::focus(WindowId a_window)
 {
     XSetInputFocus(_display.get(), a_window, RevertToNone, CurrentTime);
+}
+
+void VirtualDesktop::holdKeyboard(bool a_isHeld)
+{
+    if (!a_isHeld) {
+        XUngrabKeyboard(_display.get(), CurrentTime);
+    } else if (XGrabKeyboard(_display.get(), XDefaultRootWindow(_display.get()), False, GrabModeAsync, GrabModeAsync,
+                             CurrentTime) != GrabSuccess) {
+        throw std::runtime_error("cannot take the keyboard");
+    }
+}
+
+void VirtualDesktop::blankScreen(bool a_isBlank)
+{
+    XForceScreenSaver(_display.get(), a_isBlank ? ScreenSaverActive : ScreenSaverReset);
+}
+
+void VirtualDesktop::shutDown()
+{
+    _display.reset();
+    _server.signal(SIGTERM);
 }
 
 void VirtualDesktop::click(Point a_position)

@@ -30,6 +30,13 @@ public:
     /// 0 takes the focus from every window.
     void focus(WindowId a_window);
 
+    /// Takes the keyboard from every window, as a screen locker does, or the window manager while it drags a window.
+    void holdKeyboard(bool a_isHeld);
+    /// Starts the screen saver, or ends it as a key or the mouse does.
+    void blankScreen(bool a_isBlank);
+    /// As a crash or a logout does; nothing else may be asked after it.
+    void shutDown();
+
     void click(Point a_position);
     void press(Point a_position);
     void release(Point a_position);
