@@ -36,10 +36,11 @@ void DesktopApplication::setCovered(bool a_isCovered)
     report();
 }
 
-void DesktopApplication::setBlocked(bool a_isBlocked)
+void DesktopApplication::interrupt()
 {
-    _isBlocked = a_isBlocked;
-    report();
+    if (_isReporting && _isActive) {
+        interrupted.emit();
+    }
 }
 
 void DesktopApplication::setOutOfReach(bool a_isOutOfReach)
@@ -50,7 +51,7 @@ void DesktopApplication::setOutOfReach(bool a_isOutOfReach)
 
 void DesktopApplication::report()
 {
-    const bool isActive = _isFocused && !_isOutOfReach && !_isCovered && !_isBlocked;
+    const bool isActive = _isFocused && !_isOutOfReach && !_isCovered;
     if (_isReporting && isActive != _isActive) {
         _isActive = isActive;
         (isActive ? activated : deactivated).emit();

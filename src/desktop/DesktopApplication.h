@@ -6,8 +6,8 @@
 
 namespace plinkett {
 
-/// Makes strictly alternating activations and deactivations out of the window's focus, the player's reach, the
-/// services' screens and the dialogs.
+/// Makes strictly alternating activations and deactivations out of the window's focus, the player's reach and the
+/// services' screens, which stand for leaving the game. A box of the game's own only interrupts it.
 /// A window counts as focused until it is told otherwise, since some desktops never give the focus at all.
 class DesktopApplication : public Application
 {
@@ -22,8 +22,8 @@ public:
     void setFocused(bool a_isFocused);
     /// A service's screen has come over the game, or has gone.
     void setCovered(bool a_isCovered);
-    /// A dialog blocks the loop: the game can neither run nor be played under it, as when the focus is lost.
-    void setBlocked(bool a_isBlocked);
+    /// A box of the game's own is coming up over it, and the loop waits for its answer. Only an active game hears it.
+    void interrupt();
     /// The screen is locked or blanked, or another program holds the keyboard, while the window may keep its focus.
     void setOutOfReach(bool a_isOutOfReach);
 
@@ -34,7 +34,6 @@ private:
     bool _isReporting = false;
     bool _isFocused = true;
     bool _isCovered = false;
-    bool _isBlocked = false;
     bool _isOutOfReach = false;
     bool _isActive = true;
 };

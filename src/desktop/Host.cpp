@@ -25,6 +25,11 @@ int keepAfterDialog(void* /*a_context*/, SDL_Event* a_event)
 Host::Host()
     : _dialogStarts(_dialogs.opened.listen([this] { onDialogOpened(); })),
       _dialogEnds(_dialogs.closed.listen([this] { onDialogClosed(); })),
+      // The loop waits for the answer, so the picture behind the box is put back from here.
+      _dialogExposures(_dialogs.exposed.listen([this] {
+          _window.measure();
+          paint();
+      })),
       _displayLoss(_sdl.displayLost.listen([this] { _game.quit(); }))
 {
     // From the launch, so that the time which the window took to open is made up like a stall of the loading.
@@ -127,6 +132,10 @@ void Host::handleEvents()
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         handle(event);
     }
+    if (_lookout.hasChanged(now())) {
+        leave();
+        _application.setOutOfReach(_lookout.isOutOfReach());
+    }
 }
 
 void Host::handle(const SDL_Event& a_event)
@@ -137,12 +146,7 @@ void Host::handle(const SDL_Event& a_event)
     case SDL_MOUSEBUTTONUP: handleButton(a_event.button); break;
     case SDL_MOUSEMOTION: _game.move(_window.toScreen(a_event.motion.x, a_event.motion.y)); break;
     case SDL_WINDOWEVENT: handleWindowEvent(a_event.window); break;
-    case SDL_SYSWMEVENT:
-        if (_lookout.take(*a_event.syswm.msg)) {
-            leave();
-            _application.setOutOfReach(_lookout.isOutOfReach());
-        }
-        break;
+    case SDL_SYSWMEVENT: _lookout.take(*a_event.syswm.msg, now()); break;
     case SDL_RENDER_DEVICE_RESET:
         _window.graphics().dropTextures();
         _needsPainting = true;
@@ -194,18 +198,19 @@ void Host::leave()
 
 void Host::onDialogOpened()
 {
-    // The loop waits for the answer, so the run pauses as it would for a lost focus.
+    // Nothing of the game runs until the box is answered, so a run in play pauses under it, as for its pause button,
+    // and shows that behind the box. The game stays active: its music plays on, and the time counts as play.
     leave();
-    _application.setBlocked(true);
+    _application.interrupt();
+    paint();
 }
 
 void Host::onDialogClosed()
 {
-    // The focus that the dialog took has been counted as the dialog's, and clicks behind it were not meant for now.
+    // The focus that the box took is given back with its close, and clicks behind it were not meant for now.
     SDL_PumpEvents();
     SDL_FilterEvents(keepAfterDialog, nullptr);
     _game.cancelTouch();
-    _application.setBlocked(false);
     _pacer.restart(now());
 }
 

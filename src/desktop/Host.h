@@ -65,6 +65,7 @@ private:
     DrawList _drawList;
     Subscription _dialogStarts;
     Subscription _dialogEnds;
+    Subscription _dialogExposures;
     Subscription _displayLoss;
     bool _needsPainting = true;
     bool _isQuitting = false;

@@ -175,23 +175,32 @@ Answer ask(const Dialog& a_dialog, SDL_Window& a_parent)
     return answer;
 }
 
-int isNoMotion(void* /*a_context*/, SDL_Event* a_event)
+/// Drops the motion of the mouse, which could fill the queue, and takes out the window's exposures, noting them.
+int isKeptBehindTheBox(void* a_isExposed, SDL_Event* a_event)
 {
     const bool isRawMotion = a_event->type == SDL_SYSWMEVENT && a_event->syswm.msg->subsystem == SDL_SYSWM_X11 &&
                              a_event->syswm.msg->msg.x11.event.type == MotionNotify;
-    return static_cast<int>(a_event->type != SDL_MOUSEMOTION && !isRawMotion);
+    const bool isExposure = a_event->type == SDL_WINDOWEVENT && a_event->window.event == SDL_WINDOWEVENT_EXPOSED;
+    if (isExposure) {
+        *static_cast<bool*>(a_isExposed) = true;
+    }
+    return static_cast<int>(a_event->type != SDL_MOUSEMOTION && !isRawMotion && !isExposure);
 }
 
-bool isQuitWaiting()
+/// The other events stay queued for after the dialog.
+bool isQuitWaiting(const Signal<>& a_exposed)
 {
     SDL_PumpEvents();
-    // The events stay queued for after the dialog, and the mouse could fill the queue.
-    SDL_FilterEvents(isNoMotion, nullptr);
+    bool isExposed = false;
+    SDL_FilterEvents(isKeptBehindTheBox, &isExposed);
+    if (isExposed) {
+        a_exposed.emit();
+    }
     return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
 }
 
 /// The box is shown from a thread of its own, so that this one can keep an eye on a quit; none while a quit waits.
-std::optional<Answer> answerUnlessQuit(const Dialog& a_dialog, SDL_Window& a_parent)
+std::optional<Answer> answerUnlessQuit(const Dialog& a_dialog, SDL_Window& a_parent, const Signal<>& a_exposed)
 {
     BoxProcess& box = BoxProcess::instance();
     box.forget();
@@ -202,7 +211,7 @@ std::optional<Answer> answerUnlessQuit(const Dialog& a_dialog, SDL_Window& a_par
     });
     std::optional<std::chrono::steady_clock::time_point> givenUpAt;
     while (answer.wait_for(QUIT_CHECK_INTERVAL) == std::future_status::timeout) {
-        if (!givenUpAt && isQuitWaiting()) {
+        if (!givenUpAt && isQuitWaiting(a_exposed)) {
             givenUpAt = std::chrono::steady_clock::now();
         }
         if (givenUpAt) {
@@ -229,7 +238,7 @@ bool SdlDialogs::show(const Dialog& a_dialog)
     opened.emit();
     // Else a dialog program would be started that has nowhere to show and talks of that on its own.
     const std::optional<Answer> answer = SdlLibrary::drawsNowhere() ? Answer{CANCEL, "the video driver shows nothing"}
-                                                                    : answerUnlessQuit(a_dialog, _parent);
+                                                                    : answerUnlessQuit(a_dialog, _parent, exposed);
     if (answer && !answer->failure.empty()) {
         debugLine("Cannot show the dialog \"" + oneLine(a_dialog.text) + "\": " + oneLine(answer->failure));
     }

@@ -15,6 +15,8 @@ public:
     Signal<> opened;
     /// After each dialog, while the events that piled up behind it are still waiting.
     Signal<> closed;
+    /// While a dialog is up, whenever the window behind it has been uncovered and needs its picture again.
+    Signal<> exposed;
 
     explicit SdlDialogs(SDL_Window& a_parent) : _parent(a_parent) {}
 

@@ -24,6 +24,12 @@ Globals& globals()
     return AppScope::get<Globals>();
 }
 
+Subscription listenToApplication(Signal<> Application::*a_signal, Callback a_listener)
+{
+    Application* application = GameHelper::nativeApplication;
+    return application != nullptr ? (application->*a_signal).listen(std::move(a_listener)) : Subscription();
+}
+
 } // namespace
 
 void GameHelper::init(Platform& a_platform, Engine& a_engine)
@@ -65,12 +71,17 @@ bool GameHelper::isInternetConnection()
 
 Subscription GameHelper::onActivate(Callback a_listener)
 {
-    return nativeApplication != nullptr ? nativeApplication->activated.listen(std::move(a_listener)) : Subscription();
+    return listenToApplication(&Application::activated, std::move(a_listener));
 }
 
 Subscription GameHelper::onDeactivate(Callback a_listener)
 {
-    return nativeApplication != nullptr ? nativeApplication->deactivated.listen(std::move(a_listener)) : Subscription();
+    return listenToApplication(&Application::deactivated, std::move(a_listener));
+}
+
+Subscription GameHelper::onInterrupt(Callback a_listener)
+{
+    return listenToApplication(&Application::interrupted, std::move(a_listener));
 }
 
 int GameHelper::randRange(int a_minNum, int a_maxNum)

@@ -44,6 +44,7 @@ public:
     /// Without an application object the listener is never called.
     [[nodiscard]] static Subscription onActivate(Callback a_listener);
     [[nodiscard]] static Subscription onDeactivate(Callback a_listener);
+    [[nodiscard]] static Subscription onInterrupt(Callback a_listener);
 
     /// Both ends included.
     static int randRange(int a_minNum, int a_maxNum);

@@ -10,6 +10,8 @@ class Application
 public:
     Signal<> activated;
     Signal<> deactivated;
+    /// A box of the game's own has come over it: the game stays active, but the player cannot play under the box.
+    Signal<> interrupted;
 
     virtual ~Application() = default;
 

@@ -44,6 +44,8 @@ void RunScene::onAdd()
     listenToTouches();
     ButtonManager::init();
     _deactivations = GameHelper::onDeactivate([this] { onAppDeactivated(); });
+    // A box of the game's own takes the run from the player as a deactivation would, though the game stays active.
+    _interruptions = GameHelper::onInterrupt([this] { onAppDeactivated(); });
     _sounds.start();
     GameHelper::services().analytics.startTimedEvent(TIMED_EVENT);
 }
@@ -69,6 +71,7 @@ void RunScene::onExit()
     tweenFacility().resume();
     _touches.cancel();
     _deactivations.cancel();
+    _interruptions.cancel();
 }
 
 void RunScene::buildWorld()

@@ -119,6 +119,7 @@ private:
     bool _isPaused = false;
     std::optional<Countdown> _countdown;
     Subscription _deactivations;
+    Subscription _interruptions;
 };
 
 } // namespace plinkett

@@ -28,16 +28,16 @@ public:
     {
         _listeners.push_back(application.activated.listen([this] { note("activate"); }));
         _listeners.push_back(application.deactivated.listen([this] { note("deactivate"); }));
+        _listeners.push_back(application.interrupted.listen([this] { note("interrupt"); }));
         restart();
     }
 
-    /// As the host's dialogs do, which block the game.
+    /// As the host's dialogs do, which interrupt the game.
     bool show(const Dialog& a_dialog) override
     {
-        application.setBlocked(true);
+        application.interrupt();
         note("dialog");
         dialogText = a_dialog.text;
-        application.setBlocked(false);
         return confirms;
     }
 
@@ -179,7 +179,7 @@ TEST_F(StandInsTest, TheSocialNetworkLetsThePlayerConfirmOrCancel)
     EXPECT_FALSE(services->social.isSessionOpen());
 }
 
-TEST_F(StandInsTest, ThePostingSheetWaitsForTheGamesOverlayAndAnAlertDoesNot)
+TEST_F(StandInsTest, ThePostingSheetLeavesTheGameOnceItsOverlayIsUpAndAnAlertOnlyInterruptsIt)
 {
     for (const bool isConfirmed : {false, true}) {
         confirms = isConfirmed;
@@ -190,7 +190,7 @@ TEST_F(StandInsTest, ThePostingSheetWaitsForTheGamesOverlayAndAnAlertDoesNot)
         EXPECT_THAT(dialogText, AllOf(HasSubstr("I got 5!"), HasSubstr("nothing is really sent")));
     }
     services->alerts.show("Offline.", std::nullopt);
-    EXPECT_THAT(heardAfterFrames(), ElementsAre("deactivate", "dialog", "activate"));
+    EXPECT_THAT(heardAfterFrames(), ElementsAre("interrupt", "dialog"));
     EXPECT_EQ(dialogText, "Offline.");
 }
 

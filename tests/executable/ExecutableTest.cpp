@@ -197,12 +197,7 @@ TEST_F(ExecutableTest, APlayerWithNowhereToSaveIsToldAndPlaysOn)
     // Where the data folder would have to be made, a file stands.
     folder.write("file", "");
     launch({"XDG_DATA_HOME=" + (folder / "file").string()});
-    const auto alert = waitForWindow(SaveFailureAlert::TITLE);
-    // The game waits under the alert, as it does without the focus.
-    waitForEvent("App Deactivated");
-    EXPECT_THAT(lines("analytics: App Activated"), IsEmpty());
-    desktop.close(alert);
-    waitForEvent("App Activated");
+    desktop.close(waitForWindow(SaveFailureAlert::TITLE));
     clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
 
     EXPECT_EQ(closeWindow(), 0);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <csignal>
 #include <span>
+#include <thread>
+#include <utility>
 
 namespace plinkett {
 
@@ -103,6 +105,32 @@ void VirtualDesktop::holdKeyboard(bool a_isHeld)
     }
 }
 
+void VirtualDesktop::takeHotKey(const std::string& a_key)
+{
+    const KeyCode key = XKeysymToKeycode(_display.get(), XStringToKeysym(a_key.c_str()));
+    XGrabKey(_display.get(), key, AnyModifier, XDefaultRootWindow(_display.get()), False, GrabModeAsync, GrabModeAsync);
+}
+
+void VirtualDesktop::pressKey(const std::string& a_key, std::chrono::milliseconds a_held)
+{
+    useXdotool({"keydown", a_key});
+    std::this_thread::sleep_for(a_held);
+    useXdotool({"keyup", a_key});
+}
+
+void VirtualDesktop::cover(const Rect& a_area, bool a_isCovered)
+{
+    if (!a_isCovered) {
+        XDestroyWindow(_display.get(), std::exchange(_cover, 0));
+        return;
+    }
+    const auto [x, y, width, height] = wholePixels(a_area);
+    Display* display = _display.get();
+    _cover = XCreateSimpleWindow(display, XDefaultRootWindow(display), x, y, width, height, 0, 0,
+                                 WhitePixel(display, XDefaultScreen(display)));
+    XMapRaised(display, _cover);
+}
+
 void VirtualDesktop::blankScreen(bool a_isBlank)
 {
     XForceScreenSaver(_display.get(), a_isBlank ? ScreenSaverActive : ScreenSaverReset);
@@ -131,9 +159,15 @@ void VirtualDesktop::release(Point a_position)
 
 void VirtualDesktop::useMouse(Point a_position, const char* a_action)
 {
-    Process tool({"env", "DISPLAY=" + _name, "xdotool", "mousemove", std::to_string(std::lround(a_position.x)),
-                  std::to_string(std::lround(a_position.y)), a_action, "1"},
-                 _folder / "xdotool");
+    useXdotool({"mousemove", std::to_string(std::lround(a_position.x)), std::to_string(std::lround(a_position.y)),
+                a_action, "1"});
+}
+
+void VirtualDesktop::useXdotool(const std::vector<std::string>& a_arguments)
+{
+    std::vector<std::string> command{"env", "DISPLAY=" + _name, "xdotool"};
+    command.insert(command.end(), a_arguments.begin(), a_arguments.end());
+    Process tool(command, _folder / "xdotool");
     waitFor("xdotool", [&] { return tool.exitStatus().has_value(); });
     if (tool.exitStatus() != 0) {
         throw std::runtime_error("xdotool failed: " + _folder.read("xdotool"));

@@ -4,6 +4,7 @@
 #include "executable/Process.h"
 #include "support/TemporaryFolder.h"
 
+#include <chrono>
 #include <memory>
 
 struct _XDisplay;
@@ -32,6 +33,12 @@ public:
 
     /// Takes the keyboard from every window, as a screen locker does, or the window manager while it drags a window.
     void holdKeyboard(bool a_isHeld);
+    /// Takes a key for the desktop itself, as desktops take the volume keys or Print Screen.
+    void takeHotKey(const std::string& a_key);
+    /// Holds a key down for that long.
+    void pressKey(const std::string& a_key, std::chrono::milliseconds a_held);
+    /// Lays a window of another program over that part of the screen, or takes it away.
+    void cover(const Rect& a_area, bool a_isCovered);
     /// Starts the screen saver, or ends it as a key or the mouse does.
     void blankScreen(bool a_isBlank);
     /// As a crash or a logout does; nothing else may be asked after it.
@@ -45,11 +52,13 @@ public:
 
 private:
     void useMouse(Point a_position, const char* a_action);
+    void useXdotool(const std::vector<std::string>& a_arguments);
 
     TemporaryFolder _folder;
     Process _server;
     std::string _name;
     std::unique_ptr<_XDisplay, int (*)(_XDisplay*)> _display;
+    unsigned long _cover = 0;
 };
 
 } // namespace plinkett

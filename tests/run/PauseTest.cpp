@@ -3,6 +3,7 @@
 #include "frame/GameHelper.h"
 #include "frame/ObjectPool.h"
 #include "frame/buttons/ButtonManager.h"
+#include "frame/sound/SoundManager.h"
 #include "progress/GameProgress.h"
 #include "run/RunTest.h"
 
@@ -61,6 +62,34 @@ TEST_F(PauseTest, LeavingTheGamePausesItAndMutesTheOffersWhateverSlideEndsMeanwh
     EXPECT_NE(game.draw().batches().back().texture, nullptr) << "the fade is not frozen over the overlay";
 
     game.tap("Resume").waitForScene("GameScene").waitForButton("buttonHeadstart").waitForButton("buttonPause");
+}
+
+TEST_F(PauseTest, ABoxOfTheGamesOwnPausesARunInPlayAndNothingElse)
+{
+    for (const bool isTutorial : {false, true}) {
+        SCOPED_TRACE(isTutorial ? "the tutorial" : "a run");
+        if (isTutorial) {
+            game.start().tap("buttonPlay").waitForScene("TutorialScene");
+        } else {
+            run(KIOSK);
+        }
+        game.waitForButton("buttonPause").step(30).clearRecords();
+        const Hero& runner = hero();
+        game.application.interrupted.emit();
+        const double pausedAt = runner.x();
+        game.waitForScene("PauseScene").waitForButton("Resume");
+        EXPECT_EQ(runner.x(), pausedAt);
+        EXPECT_FALSE(game.main().isStopped());
+        EXPECT_TRUE(SoundManager::isSoundOn());
+        if (!isTutorial) {
+            EXPECT_TRUE(game.isSounding("musicGame1"));
+        }
+        EXPECT_THAT(game.events(), IsEmpty()) << "neither a deactivation nor a press of the pause button";
+        EXPECT_THAT(game.calls(), IsEmpty());
+
+        game.tap("Resume").waitForScene(isTutorial ? "TutorialScene" : "GameScene").step(200);
+        EXPECT_GT(runner.x(), pausedAt);
+    }
 }
 
 TEST_F(PauseTest, LeavingTheGameOutsidePlayDoesNotPause)

@@ -5,7 +5,7 @@ namespace plinkett {
 namespace {
 
 constexpr int FIRST_VERSION_WITH_A_SHEET = 5;
-/// The dialog blocks the game, which gets this long to show its own overlay first.
+/// The system's sheet takes the player out of the game, which gets this long to show its own overlay first.
 constexpr int FRAMES_BEFORE_DIALOG = 30;
 
 } // namespace
@@ -22,7 +22,7 @@ void LocalPostingSheet::post(std::string_view a_message)
     };
     const Dialog dialog = Dialog::rehearsal("Twitter", std::string(a_message), "Tweet");
     _desk.post([this] { events.emit(TwitterEvent::TWEET_POST_CONFIRM); });
-    _desk.post([this, dialog, report] { _desk.showSheet(dialog, report); }, FRAMES_BEFORE_DIALOG);
+    _desk.post([this, dialog, report] { _desk.showScreen(dialog, report); }, FRAMES_BEFORE_DIALOG);
 }
 
 } // namespace plinkett

@@ -17,9 +17,11 @@ public:
     {}
 
     void post(Callback a_task, int a_framesToWait = 0);
-    /// A dialog within the game, which stays active under it.
+    /// A box of the game's own: the game stays active under it, with its music and its clock of play, and only a run in
+    /// play pauses, as the host interrupts the game around every box.
     void showSheet(Dialog a_dialog, Answer a_answer = {});
-    /// A dialog that stands for another application: the game is deactivated, and activated before the answer.
+    /// A dialog that stands for another application, so the player leaves the game for it: the game is deactivated,
+    /// and activated before the answer.
     void showScreen(Dialog a_dialog, Answer a_answer = {});
 
     // The host's side.

@@ -157,8 +157,9 @@ void TrackCompleteScene::goToShop()
 
 void TrackCompleteScene::resumeFromShop()
 {
-    // The shop hands the results back under a black screen, which then clears: the lock is lifted only once the
-    // screen is clear, so that a tap on the black neither retries nor leaves unseen.
+    // The shop hands the results back at full black, and the screen then clears over them. Their buttons stay muted,
+    // as they have been since the shop was asked for, until the fade has gone, so that no press made while the screen
+    // is still dark reaches a button that the player cannot see yet.
     _isUncoveringFromShop = true;
     BGManager::instance().reset(_results.layers);
 }
