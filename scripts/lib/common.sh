@@ -29,6 +29,14 @@ install_step() {
     fi
 }
 
+# stop_for_root <why> <packages...>: ends the script with the reason and the command that root can run instead.
+stop_for_root() {
+    local why=$1
+    shift
+    echo "$why As root, run: apt-get install --no-install-recommends $*" >&2
+    exit 1
+}
+
 # Installs those of the given packages that are missing.
 need_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
@@ -41,14 +49,19 @@ need_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    local as_root=()
+    local as_root=() refusal
     if ((EUID != 0)); then
-        if ! command -v sudo >/dev/null; then
-            echo "There is no sudo. As root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
-            exit 1
-        fi
+        command -v sudo >/dev/null || stop_for_root "There is no sudo." "${missing[@]}"
         as_root=(sudo)
-        sudo -v # Any question for the password comes here, not behind the log.
+        # Asks nothing: it passes where no password is needed, and tells a user who may not use sudo at all.
+        if ! refusal=$(LC_ALL=C sudo -n -v 2>&1); then
+            [[ $refusal != *"may not run sudo"* ]] || stop_for_root "You may not use sudo." "${missing[@]}"
+            # sudo asks for the password on the terminal, which a run from an IDE or through ssh may not have.
+            (: </dev/tty) 2>/dev/null ||
+                stop_for_root "sudo needs your password, and there is no terminal to ask for it." "${missing[@]}"
+            # Any question for the password comes here, not behind the log.
+            sudo -v || stop_for_root "sudo did not let you in." "${missing[@]}"
+        fi
     fi
     mkdir -p build
     : >"$INSTALL_LOG"

@@ -201,6 +201,7 @@ TEST(SdlRendererTest, TheSoftwareRendererDrawsTheGameAsAGraphicsCardDoes)
     constexpr int WIDTH = 1920;
     constexpr int HEIGHT = 1080;
     constexpr int FAR_APART = 8;
+    constexpr Point ON_LIST{360, 300};
     HeadlessGame game;
     game.screen.pixels = {WIDTH, HEIGHT};
     struct Case
@@ -210,8 +211,17 @@ TEST(SdlRendererTest, TheSoftwareRendererDrawsTheGameAsAGraphicsCardDoes)
     };
     const Case cases[]{
         {"the main menu", [&] { game.start(GameTest::afterTutorial()).waitForButton("buttonPlay").step(30); }},
+        // The list shows through a window below the panel's heading, and scrolled, rows stand across the window's top.
+        {"the objectives", [&] { game.tap("buttonObjectives").waitForButton("buttonBack").step(30); }},
+        {"the objectives, scrolled",
+         [&] {
+             game.press(ON_LIST).moveTo(ON_LIST - Point{0, 150}).step(150).release().step();
+         }},
         // Its bottom edges fall on the centres of pixels.
-        {"the shop", [&] { game.tap("buttonShop").waitForScene("ShopScene").step(30); }},
+        {"the shop",
+         [&] {
+             game.tap("buttonBack").waitForScene("MenuScene").tap("buttonShop").waitForScene("ShopScene").step(30);
+         }},
         {"a run, with the sun's rays turning",
          [&] { game.tap("buttonShopExit").waitForScene("MenuScene").tap("buttonPlay").tap("barTrack").step(200); }},
         {"the pause overlay", [&] { game.tap("buttonPause").step(40); }},

@@ -18,6 +18,7 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
+    pid_t id() const { return _id; }
     void signal(int a_signal);
     /// As a shell gives it; nothing while the process runs.
     std::optional<int> exitStatus();

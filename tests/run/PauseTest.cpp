@@ -159,6 +159,18 @@ TEST_F(PauseTest, APauseButtonBroughtBackByARestartAnswersFromTheNewRunsFirstFra
     }
 }
 
+TEST_F(PauseTest, ThePauseButtonPausesTheRunThatARetryFromTheResultsStarts)
+{
+    // Unlike a retry from the pause overlay, this one starts from a run whose end switched the button off.
+    run(KIOSK);
+    loseLives(game);
+    game.tap("buttonRetry");
+    waitForRestart();
+    game.clearRecords();
+    pauseAndChoose("Resume");
+    EXPECT_THAT(game.events(), ElementsAre("Pause button game clicked"));
+}
+
 TEST_F(PauseTest, TheSaveMeOfferWaitsOutAPauseWithoutACountdown)
 {
     run(KIOSK, {{"savemeGems", 1}});
