@@ -143,6 +143,7 @@ void Host::handle(const SDL_Event& a_event)
             _application.setOutOfReach(_lookout.isOutOfReach());
         }
         break;
+    case SDL_AUDIODEVICEREMOVED: _audio.handle(a_event.adevice); break;
     case SDL_RENDER_DEVICE_RESET:
         _window.graphics().dropTextures();
         _needsPainting = true;
