@@ -114,10 +114,16 @@ void AudioDevice::advance(double a_seconds)
 
 void AudioDevice::handle(const SDL_AudioDeviceEvent& a_event)
 {
-    if (a_event.type == SDL_AUDIODEVICEREMOVED && a_event.iscapture == 0 && a_event.which == _device && _device != 0) {
-        debugLine("The audio device has gone, so the game is silent until one is back");
-        _isMissing = true;
+    if (a_event.type != SDL_AUDIODEVICEREMOVED || a_event.iscapture != 0) {
+        return;
+    }
+    // One that has just opened is still the finder's.
+    const bool isOurs = a_event.which == _device && _device != 0;
+    if (isOurs) {
         _finder.look(std::exchange(_device, 0), false);
+    }
+    if ((isOurs || _finder.forget(a_event.which)) && !std::exchange(_isMissing, true)) {
+        debugLine("The audio device has gone, so the game is silent until one is back");
     }
 }
 

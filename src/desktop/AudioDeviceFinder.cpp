@@ -45,6 +45,21 @@ SDL_AudioDeviceID AudioDeviceFinder::take()
     return std::exchange(_found, 0);
 }
 
+bool AudioDeviceFinder::forget(SDL_AudioDeviceID a_lost)
+{
+    {
+        const std::scoped_lock lock(_mutex);
+        if (a_lost == 0 || a_lost != _found) {
+            return false;
+        }
+        _lost = std::exchange(_found, 0);
+        _isLooking = true;
+        _nextTry = Clock::now() + _interval;
+    }
+    _wake.notify_one();
+    return true;
+}
+
 void AudioDeviceFinder::run(const std::stop_token& a_stop)
 {
     std::unique_lock lock(_mutex);
@@ -71,6 +86,8 @@ void AudioDeviceFinder::run(const std::stop_token& a_stop)
             }
         }
     }
+    // SDL frees what it keeps for a thread, such as its error message, only for its own threads.
+    SDL_TLSCleanup();
 }
 
 void AudioDeviceFinder::closeOutsideLock(std::unique_lock<std::mutex>& a_lock, SDL_AudioDeviceID a_device)

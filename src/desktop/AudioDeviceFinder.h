@@ -33,6 +33,8 @@ public:
     void stopLooking();
     /// Once, the device that opened, paused; 0 while none has.
     SDL_AudioDeviceID take();
+    /// Whether the device that opened is this one, which has gone before it was taken. Then it looks on.
+    bool forget(SDL_AudioDeviceID a_lost);
 
 private:
     void run(const std::stop_token& a_stop);

@@ -164,6 +164,37 @@ TEST_F(SoundDeviceTest, AGameStartedBeforeTheServerPlaysOnceItStarts)
     }
 }
 
+TEST_F(SoundDeviceTest, GivesTheDeviceBackWhileStoppedAndLooksForNoneUntilItGoesOn)
+{
+    startServer();
+    launch(soundVariables());
+    const auto window = waitForWindow();
+    waitForStream();
+    // Until it tells, because the game takes the focus as its window opens.
+    waitFor("the deactivation", [this] {
+        desktop.focus(0);
+        return !lines("analytics: App Deactivated").empty();
+    });
+    waitFor("the stream to end", [this] { return streams() == 0; });
+    desktop.focus(window);
+    waitForEvent("App Activated");
+    waitForStream();
+
+    killServer();
+    waitFor("the loss", [this] { return !lines("The audio device has gone").empty(); });
+    desktop.focus(0);
+    waitForEvent("App Deactivated", 2);
+    startServer();
+    std::this_thread::sleep_for(3s);
+    EXPECT_EQ(streams(), 0U);
+    desktop.focus(window);
+    waitForEvent("App Activated", 2);
+    waitForStream(FINDING_TIME);
+    EXPECT_GT(loudness(), HEARD_LOUDNESS);
+
+    EXPECT_EQ(closeWindow(), 0);
+}
+
 } // namespace
 
 } // namespace plinkett
