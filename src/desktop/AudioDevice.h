@@ -22,7 +22,7 @@ public:
     void setSuspended(bool a_isSuspended);
     /// To be told of the game's time, which stands in for a missing device's.
     void advance(double a_seconds);
-    /// A device that was added or removed.
+    /// Of a device that was removed: ours, or one that has just opened for us.
     void handle(const SDL_AudioDeviceEvent& a_event);
 
 private:
