@@ -15,6 +15,8 @@ namespace {
 constexpr double HEARD_LOUDNESS = 50;
 /// A device that is there again is found this soon, with room for a busy machine.
 constexpr std::chrono::seconds FINDING_TIME = 12s;
+/// The menus play music all the time.
+constexpr Point OPTIONS_BUTTON = ButtonRow::place(3);
 
 /// The game on a sound server of the test's own, which plays into nothing and can be listened to.
 class SoundDeviceTest : public RealGameTest
@@ -113,7 +115,6 @@ private:
 
 TEST_F(SoundDeviceTest, MusicComesBackAfterTheServerRestartsAndMutedStaysMuted)
 {
-    constexpr Point OPTIONS_BUTTON = ButtonRow::place(3);
     constexpr Point SOUND_BUTTON = ButtonRow::place(1);
     writeSave(R"({"isTutorialCompleted": true})");
     startServer();
@@ -143,6 +144,7 @@ TEST_F(SoundDeviceTest, MusicComesBackAfterTheServerRestartsAndMutedStaysMuted)
 
 TEST_F(SoundDeviceTest, AGameStartedBeforeTheServerPlaysOnceItStarts)
 {
+    writeSave(R"({"isTutorialCompleted": true})");
     // Where SDL chooses, it settles for ALSA, which finds no sound card.
     for (const std::string driver : {"pulseaudio", ""}) {
         SCOPED_TRACE(driver);
@@ -152,7 +154,7 @@ TEST_F(SoundDeviceTest, AGameStartedBeforeTheServerPlaysOnceItStarts)
         waitFor("the game to tell", [this] { return !lines("No audio device").empty(); });
         // Long enough for the game to have looked in vain, which leaves it as it was.
         std::this_thread::sleep_for(3s);
-        clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+        clickUntilEvent(OPTIONS_BUTTON, "Options button menu clicked");
         startServer();
         waitForStream(FINDING_TIME);
         EXPECT_GT(loudness(), HEARD_LOUDNESS);
