@@ -11,7 +11,13 @@ GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpugixml-dev libpn
 TOOL_PACKAGES=(librsvg2-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev libstb-dev)
 SOUND_PACKAGES=(abcmidi fluidsynth fluid-soundfont-gm lame sox)
 TEST_PACKAGES=(libgtest-dev libgmock-dev zlib1g-dev clang-format libegl1 xvfb xdotool libx11-dev
-    tiled) # Its tmxrasterizer opens the maps as the editor does.
+    tiled                       # Its tmxrasterizer opens the maps as the editor does.
+    pulseaudio-utils)           # To ask the sound server of the tests what the game plays.
+# A sound server that a test stops and starts under the game. Not beside PipeWire's, whose place it would take at the
+# next login: the tests of the sound device are then skipped.
+if [[ $(dpkg-query -W -f='${db:Status-Status}' pipewire-pulse 2>/dev/null) != installed* ]]; then
+    TEST_PACKAGES+=(pulseaudio)
+fi
 BENCH_PACKAGES=(xvfb xauth)
 LINT_PACKAGES=(clang-tidy)
 

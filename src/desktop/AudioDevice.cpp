@@ -13,6 +13,8 @@ namespace {
 
 /// 23 ms: short enough for a jump to be heard as it is seen, long enough for a busy machine.
 constexpr Uint16 BUFFER_SAMPLE_FRAMES = 1024;
+/// A sound server that restarts is back in about a second.
+constexpr auto RETRY_INTERVAL = std::chrono::seconds(2);
 
 void fillBuffer(void* a_mixer, Uint8* a_buffer, int a_byteCount)
 {
@@ -38,11 +40,40 @@ void quietenAlsa()
     }
 }
 
+/// Paused. On the thread that asks.
+SDL_AudioDeviceID openDevice(Mixer& a_mixer)
+{
+    const SDL_AudioSpec format{.freq = SAMPLE_RATE,
+                               .format = AUDIO_S16SYS,
+                               .channels = AUDIO_CHANNELS,
+                               .samples = BUFFER_SAMPLE_FRAMES,
+                               .callback = fillBuffer,
+                               .userdata = &a_mixer};
+    quietenAlsa();
+    SDL_AudioDeviceID device = 0;
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    }
+    // SDL keeps the driver that started, even one that finds no device, while a sound server may come later. Quitting
+    // what did not start would quit SDL's events.
+    if (device == 0 && SDL_WasInit(SDL_INIT_AUDIO) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    return device;
+}
+
 } // namespace
 
-AudioDevice::AudioDevice(Mixer& a_mixer) : _mixer(a_mixer)
+AudioDevice::AudioDevice(Mixer& a_mixer)
+    : _mixer(a_mixer), _finder([&a_mixer] { return openDevice(a_mixer); }, RETRY_INTERVAL)
 {
-    open();
+    if (const SDL_AudioDeviceID device = openDevice(_mixer); device != 0) {
+        play(device);
+    } else {
+        debugLine(std::string("No audio device, so the game is silent: ") + SDL_GetError());
+        _isMissing = true;
+        _finder.look(0, false);
+    }
 }
 
 AudioDevice::~AudioDevice()
@@ -52,38 +83,54 @@ AudioDevice::~AudioDevice()
 
 void AudioDevice::setSuspended(bool a_isSuspended)
 {
-    if (a_isSuspended && _device != 0) {
+    if (a_isSuspended == std::exchange(_isSuspended, a_isSuspended)) {
+        return;
+    }
+    if (a_isSuspended) {
+        _finder.stopLooking();
         close();
-        _isSuspended = true;
-    } else if (!a_isSuspended && std::exchange(_isSuspended, false)) {
-        open();
+        if (const SDL_AudioDeviceID found = _finder.take(); found != 0) {
+            SDL_CloseAudioDevice(found);
+        }
+    } else {
+        _finder.look(0, true);
     }
 }
 
 void AudioDevice::advance(double a_seconds)
 {
-    if (_device == 0) {
+    if (_device != 0) {
+        return;
+    }
+    if (const SDL_AudioDeviceID found = _finder.take(); found != 0) {
+        if (std::exchange(_isMissing, false)) {
+            debugLine("An audio device is there now, so the game plays its sound");
+        }
+        play(found);
+    } else {
         _mixer.skip(a_seconds);
     }
 }
 
-void AudioDevice::open()
+void AudioDevice::handle(const SDL_AudioDeviceEvent& a_event)
 {
-    const SDL_AudioSpec format{.freq = SAMPLE_RATE,
-                               .format = AUDIO_S16SYS,
-                               .channels = AUDIO_CHANNELS,
-                               .samples = BUFFER_SAMPLE_FRAMES,
-                               .callback = fillBuffer,
-                               .userdata = &_mixer};
-    quietenAlsa();
-    if (SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (a_event.type != SDL_AUDIODEVICEREMOVED || a_event.iscapture != 0) {
+        return;
     }
-    if (_device != 0) {
-        SDL_PauseAudioDevice(_device, 0);
-    } else {
-        debugLine(std::string("No audio device, so the game is silent: ") + SDL_GetError());
+    // One that has just opened is still the finder's.
+    const bool isOurs = a_event.which == _device && _device != 0;
+    if (isOurs) {
+        _finder.look(std::exchange(_device, 0), false);
     }
+    if ((isOurs || _finder.forget(a_event.which)) && !std::exchange(_isMissing, true)) {
+        debugLine("The audio device has gone, so the game is silent until one is back");
+    }
+}
+
+void AudioDevice::play(SDL_AudioDeviceID a_device)
+{
+    _device = a_device;
+    SDL_PauseAudioDevice(_device, 0);
 }
 
 void AudioDevice::close()

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "desktop/AudioDeviceFinder.h"
+
 #include <SDL.h>
 
 namespace plinkett {
 
 class Mixer;
 
-/// Plays the mixer on the system's audio device. Without one the game is silent, but its sounds still end on time.
+/// Plays the mixer on the system's audio device. Without one the game is silent, but its sounds still end on time, and
+/// a device is looked for now and then: one that went away comes back playing the mixer as it is by then.
 class AudioDevice
 {
 public:
@@ -19,14 +22,19 @@ public:
     void setSuspended(bool a_isSuspended);
     /// To be told of the game's time, which stands in for a missing device's.
     void advance(double a_seconds);
+    /// Of a device that was removed: ours, or one that has just opened for us.
+    void handle(const SDL_AudioDeviceEvent& a_event);
 
 private:
-    void open();
+    void play(SDL_AudioDeviceID a_device);
     void close();
 
     Mixer& _mixer;
+    AudioDeviceFinder _finder;
     SDL_AudioDeviceID _device = 0;
     bool _isSuspended = false;
+    /// Since the player was told.
+    bool _isMissing = false;
 };
 
 } // namespace plinkett

@@ -147,6 +147,7 @@ void Host::handle(const SDL_Event& a_event)
     case SDL_MOUSEMOTION: _game.move(_window.toScreen(a_event.motion.x, a_event.motion.y)); break;
     case SDL_WINDOWEVENT: handleWindowEvent(a_event.window); break;
     case SDL_SYSWMEVENT: _lookout.take(*a_event.syswm.msg, now()); break;
+    case SDL_AUDIODEVICEREMOVED: _audio.handle(a_event.adevice); break;
     case SDL_RENDER_DEVICE_RESET:
         _window.graphics().dropTextures();
         _needsPainting = true;

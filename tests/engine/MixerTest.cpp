@@ -102,5 +102,29 @@ TEST_F(MixerTest, MusicStartsFromItsOwnBeginningWhateverWasStoppedBefore)
     EXPECT_FALSE(std::ranges::equal(opening(load("musicGame2.mp3")), first, isClose));
 }
 
+TEST_F(MixerTest, SkippedMusicGoesOnWhereTimeHasTakenIt)
+{
+    const Bytes mp3 = FakeAssets().read("sounds/musicGame1.mp3");
+    const auto music = std::make_shared<const Sound>(mp3);
+    Samples whole(music->sampleCount());
+    Mp3Decoder(mp3).read(whole);
+    const double length = static_cast<double>(whole.size() / AUDIO_CHANNELS) / SAMPLE_RATE;
+    // Early in the piece, near its end, and past the end of a loop.
+    for (const double skipped : {2.0, length - 1.5, length - 0.2}) {
+        mixer.play(music, {.isLooping = true});
+        mix(SAMPLE_RATE);
+        mixer.skip(skipped);
+        const Samples heard = mix(SAMPLE_RATE);
+        const std::size_t from =
+            SAMPLE_RATE + static_cast<std::size_t>(std::lround(skipped * SAMPLE_RATE)) * AUDIO_CHANNELS;
+        int worstError = 0;
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            worstError = std::max(worstError, std::abs(heard[i] - whole[(from + i) % whole.size()]));
+        }
+        EXPECT_LE(worstError, 1) << skipped;
+        mixer.stopAll();
+    }
+}
+
 } // namespace
 } // namespace plinkett

@@ -115,6 +115,9 @@ void Mixer::mixChannel(Channel& a_channel, std::span<float> a_sum)
     const auto wantedGain = static_cast<float>(a_channel.playback.gain * _volume);
     float gain = std::exchange(a_channel.heardGain, wantedGain).value_or(wantedGain);
     const float gainStep = (wantedGain - gain) / static_cast<float>(a_sum.size());
+    if (std::exchange(a_channel.isStreamBehind, false)) {
+        a_channel.stream->seek(a_channel.position / AUDIO_CHANNELS);
+    }
 
     while (!a_sum.empty() && !a_channel.isOver()) {
         const std::size_t count = std::min(a_sum.size(), a_channel.sound->sampleCount() - a_channel.position);
@@ -139,6 +142,7 @@ void Mixer::skip(double a_seconds)
     for (Channel& channel : _channels) {
         if (!channel.isOver()) {
             channel.moveOn(static_cast<std::size_t>(std::lround(a_seconds * SAMPLE_RATE)) * AUDIO_CHANNELS);
+            channel.isStreamBehind = channel.stream != nullptr;
         }
     }
 }

@@ -56,6 +56,8 @@ private:
         std::optional<float> heardGain; ///< Follows the wanted gain over one block, as a jump would click.
         std::size_t position = 0;
         bool hasReachedEnd = false;
+        /// Skipping moves the position only, as decoding what nobody hears would cost as much as playing it.
+        bool isStreamBehind = false;
 
         bool isOver() const { return position == sound->sampleCount(); }
         void moveOn(std::size_t a_samples);

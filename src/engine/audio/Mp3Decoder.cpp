@@ -68,7 +68,12 @@ std::size_t Mp3Decoder::read(std::span<Sample> a_samples)
 
 void Mp3Decoder::rewind()
 {
-    mpg123_seek(_handle.get(), 0, SEEK_SET);
+    seek(0);
+}
+
+void Mp3Decoder::seek(std::size_t a_frame)
+{
+    mpg123_seek(_handle.get(), static_cast<off_t>(a_frame), SEEK_SET);
 }
 
 } // namespace plinkett

@@ -29,6 +29,8 @@ public:
     /// Gives the number of samples written, which is less than asked for only at the end.
     std::size_t read(std::span<Sample> a_samples);
     void rewind();
+    /// To a sample frame of the whole.
+    void seek(std::size_t a_frame);
 
 private:
     ByteView _data;

@@ -1,0 +1,212 @@
+#include "engine/audio/Mp3Decoder.h"
+#include "executable/RealGameTest.h"
+#include "frame/buttons/ButtonRow.h"
+
+#include <cmath>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+namespace plinkett {
+
+namespace {
+
+/// Music is far above this, and silence is 0.
+constexpr double HEARD_LOUDNESS = 50;
+/// A device that is there again is found this soon, with room for a busy machine.
+constexpr std::chrono::seconds FINDING_TIME = 12s;
+/// The menus play music all the time.
+constexpr Point OPTIONS_BUTTON = ButtonRow::place(3);
+
+/// The game on a sound server of the test's own, which plays into nothing and can be listened to.
+class SoundDeviceTest : public RealGameTest
+{
+public:
+    std::optional<Process> server;
+
+    SoundDeviceTest() { std::filesystem::create_directories(folder / "pulse"); }
+
+    void SetUp() override
+    {
+        // Where PipeWire is the desktop's sound server, the scripts do not install another.
+        Process which({"which", "pulseaudio"}, folder / "which");
+        waitFor("which", [&] { return which.exitStatus().has_value(); });
+        if (which.exitStatus() != 0) {
+            GTEST_SKIP() << "There is no pulseaudio to play the game on.";
+        }
+    }
+
+    Texts soundVariables() const { return {"SDL_AUDIODRIVER=pulseaudio", "PULSE_SERVER=unix:" + socket()}; }
+
+    void startServer()
+    {
+        server.emplace(client({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "-F",
+                               "/dev/null", "--load=module-null-sink sink_name=nowhere",
+                               "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket()}),
+                       folder / "server-output");
+        waitFor("the sound server", [this] { return run({"pactl", "info"}) == 0; });
+    }
+
+    /// As a crash does.
+    void killServer()
+    {
+        server->signal(SIGKILL);
+        waitFor("the sound server to end", [this] { return server->exitStatus().has_value(); });
+        server.reset();
+    }
+
+    std::size_t streams() const
+    {
+        if (run({"pactl", "list", "short", "sink-inputs"}, "streams") != 0) {
+            return 0;
+        }
+        const std::string list = folder.read("streams");
+        return static_cast<std::size_t>(std::ranges::count(list, '\n'));
+    }
+
+    void waitForStream(std::chrono::seconds a_patience = PATIENCE) const
+    {
+        waitFor(
+            "the game's stream", [this] { return streams() == 1; }, a_patience);
+    }
+
+    /// The root mean square of what the game plays for half a second.
+    double loudness() const
+    {
+        constexpr std::uintmax_t HALF_A_SECOND = SAMPLE_RATE / 2 * AUDIO_CHANNELS * sizeof(Sample);
+        const std::string recording = folder / "recording";
+        std::filesystem::remove(recording);
+        {
+            const Process recorder(client({"parec", "--device=nowhere.monitor", "--raw", "--format=s16le",
+                                           "--rate=44100", "--channels=2", "--latency-msec=20", recording}),
+                                   folder / "recorder-output");
+            // The first comes after about a second.
+            waitFor("a recording", [&] {
+                std::error_code missing;
+                return std::filesystem::file_size(recording, missing) >= HALF_A_SECOND && !missing;
+            });
+        }
+        std::ifstream file(recording, std::ios::binary);
+        std::vector<Sample> samples(HALF_A_SECOND / sizeof(Sample));
+        file.read(reinterpret_cast<char*>(samples.data()), HALF_A_SECOND);
+        double sum = 0;
+        for (const Sample sample : samples) {
+            sum += static_cast<double>(sample) * sample;
+        }
+        return std::sqrt(sum / static_cast<double>(samples.size()));
+    }
+
+private:
+    std::string socket() const { return folder / "pulse" / "socket"; }
+    std::string runtime() const { return folder / "pulse"; }
+
+    /// In a bare environment of its own, which reaches the test's server.
+    Texts client(const Texts& a_command) const
+    {
+        Texts command{"env",
+                      "-i",
+                      "HOME=" + runtime(),
+                      "XDG_RUNTIME_DIR=" + runtime(),
+                      "PULSE_RUNTIME_PATH=" + runtime(),
+                      "PULSE_SERVER=unix:" + socket()};
+        command.insert(command.end(), a_command.begin(), a_command.end());
+        return command;
+    }
+
+    /// Gives the exit status.
+    int run(const Texts& a_command, const std::string& a_outputFile = "client-output") const
+    {
+        Process client(this->client(a_command), folder / a_outputFile);
+        std::optional<int> status;
+        waitFor(a_command.front(), [&] { return (status = client.exitStatus()).has_value(); });
+        return *status;
+    }
+};
+
+TEST_F(SoundDeviceTest, MusicComesBackAfterTheServerRestartsAndMutedStaysMuted)
+{
+    constexpr Point SOUND_BUTTON = ButtonRow::place(1);
+    writeSave(R"({"isTutorialCompleted": true})");
+    startServer();
+    launch(soundVariables());
+    waitForStream();
+    EXPECT_GT(loudness(), HEARD_LOUDNESS);
+
+    killServer();
+    startServer();
+    waitForStream(FINDING_TIME);
+    EXPECT_GT(loudness(), HEARD_LOUDNESS);
+
+    clickUntilEvent(OPTIONS_BUTTON, "Options button menu clicked");
+    clickUntilEvent(SOUND_BUTTON, "Sound button options clicked: muted");
+    ASSERT_THAT(lines("analytics: Sound button").back(), testing::EndsWith(": muted"));
+    EXPECT_EQ(loudness(), 0);
+    killServer();
+    startServer();
+    waitForStream(FINDING_TIME);
+    EXPECT_EQ(loudness(), 0);
+
+    EXPECT_EQ(closeWindow(), 0);
+    EXPECT_EQ(lines("The audio device has gone").size(), 2U);
+    EXPECT_EQ(lines("An audio device is there now").size(), 2U);
+    EXPECT_THAT(lines("No audio device"), IsEmpty());
+}
+
+TEST_F(SoundDeviceTest, AGameStartedBeforeTheServerPlaysOnceItStarts)
+{
+    writeSave(R"({"isTutorialCompleted": true})");
+    // Where SDL chooses, it settles for ALSA, which finds no sound card.
+    for (const std::string driver : {"pulseaudio", ""}) {
+        SCOPED_TRACE(driver);
+        Texts variables = soundVariables();
+        variables.push_back("SDL_AUDIODRIVER=" + driver);
+        launch(variables);
+        waitFor("the game to tell", [this] { return !lines("No audio device").empty(); });
+        // Long enough for the game to have looked in vain, which leaves it as it was.
+        std::this_thread::sleep_for(3s);
+        clickUntilEvent(OPTIONS_BUTTON, "Options button menu clicked");
+        startServer();
+        waitForStream(FINDING_TIME);
+        EXPECT_GT(loudness(), HEARD_LOUDNESS);
+
+        EXPECT_EQ(closeWindow(), 0);
+        EXPECT_EQ(lines("No audio device").size(), 1U);
+        EXPECT_EQ(lines("An audio device is there now").size(), 1U);
+        killServer();
+    }
+}
+
+TEST_F(SoundDeviceTest, GivesTheDeviceBackWhileStoppedAndLooksForNoneUntilItGoesOn)
+{
+    startServer();
+    launch(soundVariables());
+    const auto window = waitForWindow();
+    waitForStream();
+    // Until it tells, because the game takes the focus as its window opens.
+    waitFor("the deactivation", [this] {
+        desktop.focus(0);
+        return !lines("analytics: App Deactivated").empty();
+    });
+    waitFor("the stream to end", [this] { return streams() == 0; });
+    desktop.focus(window);
+    waitForEvent("App Activated");
+    waitForStream();
+
+    killServer();
+    waitFor("the loss", [this] { return !lines("The audio device has gone").empty(); });
+    desktop.focus(0);
+    waitForEvent("App Deactivated", 2);
+    startServer();
+    std::this_thread::sleep_for(3s);
+    EXPECT_EQ(streams(), 0U);
+    desktop.focus(window);
+    waitForEvent("App Activated", 2);
+    waitForStream(FINDING_TIME);
+    EXPECT_GT(loudness(), HEARD_LOUDNESS);
+
+    EXPECT_EQ(closeWindow(), 0);
+}
+
+} // namespace
+
+} // namespace plinkett
