@@ -1,11 +1,11 @@
 #include "desktop/SdlLibrary.h"
 
+#include "desktop/storage/AtomicWriter.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
 #include <X11/Xlib.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,8 +17,6 @@
 namespace plinkett {
 
 namespace {
-
-constexpr mode_t FOLDER_MODE = 0700;
 
 std::filesystem::path takePath(char* a_path)
 {
@@ -94,17 +92,10 @@ std::filesystem::path makeDataFolder(std::string& a_cause)
         return {};
     }
     const std::filesystem::path folder = home / "plinkett";
-    std::filesystem::path made;
-    for (const std::filesystem::path& part : folder) {
-        made /= part;
-        if (mkdir(made.c_str(), FOLDER_MODE) != 0 && errno != EEXIST) {
-            a_cause = "cannot make " + made.string() + ": " + std::generic_category().message(errno);
-            return {};
-        }
-    }
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
-        a_cause = folder.string() + ": " + std::generic_category().message(ENOTDIR);
+    try {
+        makeFolders(folder);
+    } catch (const std::system_error& error) {
+        a_cause = error.what();
         return {};
     }
     return folder;
