@@ -96,7 +96,9 @@ std::filesystem::path makeDataFolder(std::string& a_cause)
         makeFolders(folder);
     } catch (const std::system_error& error) {
         a_cause = error.what();
-        return {};
+        // A folder on the way that the player may not enter or write, as a start under sudo leaves it: the stores
+        // find out which, and tell.
+        return error.code() == std::errc::permission_denied ? folder : std::filesystem::path();
     }
     return folder;
 }
@@ -146,11 +148,10 @@ std::filesystem::path SdlLibrary::dataFile(const char* a_name)
 {
     std::string cause;
     const std::filesystem::path folder = makeDataFolder(cause);
-    if (folder.empty()) {
+    if (!cause.empty()) {
         debugLine("There is no data folder for " + std::string(a_name) + ": " + cause);
-        return {};
     }
-    return folder / a_name;
+    return folder.empty() ? folder : folder / a_name;
 }
 
 } // namespace plinkett

@@ -130,33 +130,68 @@ TEST_F(SaveGameTest, APlayersGameBesideOneThatRootStartedOnTheSameSaveSaysThatTh
     EXPECT_EQ(closeWindow(), 0);
 }
 
-TEST_F(SaveGameTest, ASaveFolderThatThePlayerCannotEnterIsToldWithItsOwnerAndHowToGiveItBack)
+TEST_F(SaveGameTest, AFolderOnTheWayToTheSaveThatThePlayerCannotEnterIsToldWithItsOwnerAndHowToGiveItBack)
 {
-    const std::string save = R"({"stars": 7, "isTutorialCompleted": true})";
-    writeSave(save);
-    playAsAnotherUser();
-    // As a start under sudo leaves it: root's, and closed to others. Anyone else closes it to themselves.
-    if (geteuid() == 0) {
-        ASSERT_EQ(chown(data.c_str(), 0, 0), 0);
-        fs::permissions(data, fs::perms::owner_all);
-    } else {
-        fs::permissions(data, fs::perms::none);
-    }
-    launch();
-    closeBox(SaveFailureAlert::TITLE);
-    clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
-    EXPECT_EQ(closeWindow(), 0);
+    const bool isRoot = geteuid() == 0;
+    struct Case
+    {
+        const char* what;
+        /// Root's, as a start under sudo leaves it; anyone else's own, that they have closed.
+        const char* closed;
+        fs::perms mode;
+        const char* save;
+        /// The line that tells, and what it says.
+        std::string told;
+        std::string cause;
+    };
+    const std::string closedToOthers = isRoot
+                                           ? "belongs to root, and you may not enter it. To give it back to you, run "
+                                             "\"sudo chown -R nobody "
+                                           : "to yourself. To open it again, run \"chmod u+rwx ";
+    const Case cases[]{
+        {"the data folder", "plinkett", isRoot ? fs::perms::owner_all : fs::perms::none, "plinkett/save.json",
+         "Cannot use", closedToOthers + (folder / "plinkett").string() + "\" in a terminal"},
+        {"a folder above it, on a fresh account", ".local", isRoot ? fs::perms::owner_all : fs::perms::none,
+         ".local/share/plinkett/save.json", "Cannot use", closedToOthers + (folder / ".local").string() + "\""},
+        {"a folder above it that cannot be written", ".local/share", isRoot ? fs::perms(0755) : fs::perms(0555),
+         ".local/share/plinkett/save.json", "Cannot save",
+         "cannot make " + (folder / ".local/share/plinkett").string() + ": Permission denied"},
+    };
+    for (const auto& [what, closed, mode, saveFile, told, cause] : cases) {
+        SCOPED_TRACE(what);
+        const fs::path save = folder / saveFile;
+        const std::string text = R"({"stars": 7, "isTutorialCompleted": true})";
+        const bool hasSave = std::string_view(closed) != ".local/share";
+        fs::create_directories(hasSave ? save.parent_path() : folder / closed);
+        if (hasSave) {
+            folder.write(saveFile, text);
+        }
+        launcher.clear();
+        playAsAnotherUser();
+        for (fs::path inside = save.parent_path(); isRoot && inside != folder / closed; inside = inside.parent_path()) {
+            if (fs::exists(inside)) {
+                ASSERT_EQ(chown(inside.c_str(), 0, 0), 0);
+            }
+        }
+        if (isRoot) {
+            ASSERT_EQ(chown((folder / closed).c_str(), 0, 0), 0);
+        }
+        fs::permissions(folder / closed, mode);
+        // Where no data home is set, as on most desktops.
+        launch(std::string_view(saveFile).starts_with(".local") ? Texts{"XDG_DATA_HOME="} : Texts{});
+        closeBox(SaveFailureAlert::TITLE);
+        clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+        EXPECT_EQ(closeWindow(), 0);
 
-    const std::string remedy = geteuid() == 0
-                                   ? "belongs to root, and you may not enter it. To give it back to you, run "
-                                     "\"sudo chown -R nobody " +
-                                         data.string() + "\""
-                                   : "to yourself. To open it again, run \"chmod u+rwx " + data.string() + "\"";
-    EXPECT_THAT(lines("Cannot use " + (folder / SAVE_FILE).string()), ElementsAre(HasSubstr(remedy)));
-    EXPECT_THAT(lines("Cannot lock"), IsEmpty());
-    EXPECT_EQ(fs::status(data).permissions(), geteuid() == 0 ? fs::perms::owner_all : fs::perms::none);
-    fs::permissions(data, fs::perms::owner_all);
-    EXPECT_EQ(folder.read(SAVE_FILE), save);
+        EXPECT_THAT(lines(told + " "), Contains(AllOf(HasSubstr(save.string()), HasSubstr(cause))));
+        EXPECT_THAT(lines("Cannot lock"), IsEmpty());
+        EXPECT_EQ(fs::status(folder / closed).permissions(), mode);
+        fs::permissions(folder / closed, fs::perms::owner_all);
+        if (hasSave) {
+            EXPECT_EQ(folder.read(saveFile), text);
+        }
+        fs::remove_all(folder / closed);
+    }
 }
 
 TEST_F(SaveGameTest, AReadOnlySaveFolderIsToldOnceAsASaveThatCannotBeMadeAndNotAsALock)

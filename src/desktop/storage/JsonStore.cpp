@@ -440,7 +440,11 @@ void JsonStore::makeFolderAgain() const
         return;
     }
     // A cleaner, or a player tidying up, may take it away while the game runs.
-    makeFolders(folder);
+    try {
+        makeFolders(folder);
+    } catch (const std::system_error& failure) {
+        throw Refusal(failure.what());
+    }
     debugLine("The folder " + folder.string() + " had gone, and is made again");
 }
 
