@@ -54,8 +54,8 @@ TEST_F(SaveGameTest, TenGamesStartedAtOnceOnALockThatMustBeReplacedLeaveOneThatP
     const fs::path lock = folder / (SAVE_FILE + std::string(".lock"));
     const fs::path barrier = folder / "barrier";
     writeSave(R"({"stars": 7})");
-    // Each copy waits for the barrier, so that they all go at the same instant.
-    launcher = {"flock", "--shared", "--close", barrier};
+    // Each copy waits for the barrier, so that they all go at the same instant, and then becomes the game.
+    launcher = {"sh", "-c", R"(exec 9<"$0" && flock --shared 9 && exec 9<&- && exec "$@")", barrier};
     playAsAnotherUser();
     struct Case
     {
