@@ -1,11 +1,11 @@
 #include "desktop/SdlLibrary.h"
 
+#include "desktop/storage/AtomicWriter.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
 #include <X11/Xlib.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,8 +17,6 @@
 namespace plinkett {
 
 namespace {
-
-constexpr mode_t FOLDER_MODE = 0700;
 
 std::filesystem::path takePath(char* a_path)
 {
@@ -94,18 +92,13 @@ std::filesystem::path makeDataFolder(std::string& a_cause)
         return {};
     }
     const std::filesystem::path folder = home / "plinkett";
-    std::filesystem::path made;
-    for (const std::filesystem::path& part : folder) {
-        made /= part;
-        if (mkdir(made.c_str(), FOLDER_MODE) != 0 && errno != EEXIST) {
-            a_cause = "cannot make " + made.string() + ": " + std::generic_category().message(errno);
-            return {};
-        }
-    }
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
-        a_cause = folder.string() + ": " + std::generic_category().message(ENOTDIR);
-        return {};
+    try {
+        makeFolders(folder);
+    } catch (const std::system_error& error) {
+        a_cause = error.what();
+        // A folder on the way that the player may not enter or write, as a start under sudo leaves it: the stores
+        // find out which, and tell.
+        return error.code() == std::errc::permission_denied ? folder : std::filesystem::path();
     }
     return folder;
 }
@@ -155,11 +148,10 @@ std::filesystem::path SdlLibrary::dataFile(const char* a_name)
 {
     std::string cause;
     const std::filesystem::path folder = makeDataFolder(cause);
-    if (folder.empty()) {
+    if (!cause.empty()) {
         debugLine("There is no data folder for " + std::string(a_name) + ": " + cause);
-        return {};
     }
-    return folder / a_name;
+    return folder.empty() ? folder : folder / a_name;
 }
 
 } // namespace plinkett

@@ -19,7 +19,7 @@ public:
     /// Of the video driver in use, or once SDL has quit of the one asked for: true for one that shows nothing at all.
     static bool drawsNowhere();
     static std::filesystem::path executableFolder();
-    /// In the user's data folder; empty when that cannot be made.
+    /// In the user's data folder; empty when that cannot be made, but for want of permission, which the stores tell.
     static std::filesystem::path dataFile(const char* a_name);
 
     /// When the connection to the X server breaks, just before Xlib ends the game. It comes from within a call to SDL,

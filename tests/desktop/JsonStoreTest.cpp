@@ -317,21 +317,222 @@ TEST_F(JsonStoreTest, ASaveThatCannotBeReadForLackOfPermissionIsNeitherSetAsideN
     EXPECT_EQ(everythingIn(folder / ""), before);
 }
 
-TEST_F(JsonStoreTest, AReplacedSaveKeepsItsMode)
+TEST_F(JsonStoreTest, AReplacedSaveKeepsItsModeAndSoDoesANewOneAfterADamagedOne)
 {
-    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
-                                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
-                                 fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read}) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        folder.write("save.json", R"({"stars": 1})");
-        fs::permissions(file, mode);
-        JsonStore store(file);
-        store.set("stars", number(2));
-        store.flush();
-        EXPECT_EQ(fs::status(file).permissions(), mode);
-        EXPECT_EQ(JsonStore(file).get("stars"), number(2));
-        fs::remove(file);
+    for (const char* old : {R"({"stars": 1})", R"({"stars": 1,})"}) {
+        for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read}) {
+            SCOPED_TRACE(old + std::to_string(static_cast<int>(mode)));
+            folder.write("save.json", old);
+            fs::permissions(file, mode);
+            JsonStore store(file);
+            store.set("stars", number(2));
+            store.flush();
+            EXPECT_EQ(fs::status(file).permissions(), mode);
+            EXPECT_EQ(JsonStore(file).get("stars"), number(2));
+            fs::remove(file);
+            fs::remove(folder / "save.json.unreadable-1");
+        }
     }
+    debugLines.take();
+}
+
+TEST_F(JsonStoreTest, WhatTheStoreWritesItReadsBackHoweverLargeAndWhatIsTooLargeIsToldSo)
+{
+    // As many keys as the game's own save and more, written without a space: indented, it would be larger still.
+    constexpr int KEYS = 150'000;
+    Json large = Json::object();
+    for (int key = 1; key <= KEYS; ++key) {
+        large["mission" + std::to_string(key) + "IsDone"] = true;
+    }
+    const std::string compact = large.dump();
+    ASSERT_GT(compact.size(), 3'800'000U);
+    folder.write("save.json", compact);
+    {
+        JsonStore store(file);
+        store.set("stars", number(9999));
+        store.flush();
+    }
+    EXPECT_LE(fs::file_size(file), JsonStore::MAX_FILE_BYTES);
+    const JsonStore restarted(file);
+    EXPECT_EQ(restarted.get("stars"), number(9999));
+    EXPECT_EQ(restarted.get("mission" + std::to_string(KEYS) + "IsDone"), StoreValue(true));
+    EXPECT_EQ(restarted.setAsideAs(), std::nullopt);
+    EXPECT_THAT(debugLines.take(), IsEmpty());
+
+    // What it could not write back with its own values in, it does not read.
+    for (const std::size_t bytes : {JsonStore::MAX_FILE_BYTES - 1000, JsonStore::MAX_FILE_BYTES + 1000}) {
+        SCOPED_TRACE(bytes);
+        const std::string text = R"({"stars": 7, "padding": ")" + std::string(bytes, 'x') + R"("})";
+        folder.write("save.json", text);
+        RecordedAlerts alerts;
+        JsonStore store(file);
+        const SaveLock lock(file);
+        const SaveFailureAlert alert(store, lock, alerts);
+        EXPECT_EQ(store.get("stars"), std::nullopt);
+        EXPECT_THAT(alerts.shown,
+                    ElementsAre(AllOf(StartsWith(SaveFailureAlert::FRESH_START_TITLE + std::string(": ")),
+                                      HasSubstr(" is too large: it takes " + std::to_string(text.size()) + " bytes"),
+                                      HasSubstr("save.json.unreadable-1"))));
+        fs::remove(folder / "save.json.unreadable-1");
+        debugLines.take();
+    }
+}
+
+TEST_F(JsonStoreTest, ASavePutInPlaceByAnotherProgramIsKeptBesideItAndThePlayerIsToldWhere)
+{
+    const std::string other = R"({"stars": 9999, "minutesPlayedTotal": 777})";
+    struct Case
+    {
+        const char* what;
+        bool isFileThereAtTheStart;
+        bool isSavedFirst;
+        std::function<void(const TemporaryFolder& a_folder)> putInPlace;
+        bool isKept;
+    };
+    const auto renameOver = [](const TemporaryFolder& a_folder, const std::string& a_text) {
+        a_folder.write("backup", a_text);
+        fs::rename(a_folder / "backup", a_folder / "save.json");
+    };
+    const auto copyOver = [&](const TemporaryFolder& a_folder) { a_folder.write("save.json", other); };
+    const Case cases[]{
+        {"renamed over what was read", true, false,
+         [&](const TemporaryFolder& a_folder) { renameOver(a_folder, other); }, true},
+        {"renamed over what was saved", true, true,
+         [&](const TemporaryFolder& a_folder) { renameOver(a_folder, other); }, true},
+        {"copied over what was read", true, false, copyOver, true},
+        {"copied over what was saved", true, true, copyOver, true},
+        {"put where there was none", false, false, copyOver, true},
+        {"the same put back", true, true,
+         [&](const TemporaryFolder& a_folder) { renameOver(a_folder, a_folder.read("save.json")); }, false},
+    };
+    for (const auto& [what, isFileThereAtTheStart, isSavedFirst, putInPlace, isKept] : cases) {
+        SCOPED_TRACE(what);
+        const TemporaryFolder place;
+        const fs::path save = place / "save.json";
+        if (isFileThereAtTheStart) {
+            place.write("save.json", R"({"stars": 400})");
+        }
+        RecordedAlerts alerts;
+        JsonStore store(save);
+        const SaveLock lock(save);
+        const SaveFailureAlert alert(store, lock, alerts);
+        store.set("minutesPlayedTotal", number(100));
+        if (isSavedFirst) {
+            store.flush();
+        }
+        putInPlace(place);
+        store.set("stars", number(401));
+        store.flush();
+        store.flush();
+
+        EXPECT_EQ(JsonStore(save).get("stars"), number(401));
+        EXPECT_EQ(place.read("save.json.other-1"), isKept ? other : "");
+        const Texts told{SaveFailureAlert::KEPT_TITLE +
+                         std::string(": While you played, another program put a save "
+                                     "of its own in place of yours in ") +
+                         save.string() + ". That save is kept as " + save.string() +
+                         ".other-1, and your progress is saved as usual."};
+        EXPECT_EQ(alerts.shown, isKept ? told : Texts{});
+        debugLines.take();
+    }
+}
+
+TEST_F(JsonStoreTest, ASavePutInPlaceThatCannotBeKeptIsNotWrittenOver)
+{
+    folder.write("save.json", R"({"stars": 400})");
+    JsonStore store(file);
+    store.flush();
+    folder.write("save.json", R"({"stars": 9999})");
+    makeUnreadable(file);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown((folder / "").c_str(), 65534, 65534), 0);
+    }
+    const std::string cause = asAnotherUser([&] {
+        std::string told;
+        const Subscription failures = store.flushFailed.listen([&](const std::string& a_cause) { told = a_cause; });
+        store.flush();
+        return told;
+    });
+    EXPECT_EQ(cause, "another save was put in its place, and it cannot be read: Permission denied, so that it cannot "
+                     "be kept");
+    fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(folder.read("save.json"), R"({"stars": 9999})");
+    debugLines.take();
+}
+
+TEST_F(JsonStoreTest, AFolderThatHasGoneIsMadeAgainAsAtAFirstStart)
+{
+    const fs::path save = folder / "data" / "plinkett" / "save.json";
+    fs::create_directories(save.parent_path());
+    JsonStore store(save);
+    Texts causes;
+    const Subscription failures =
+        store.flushFailed.listen([&](const std::string& a_cause) { causes.push_back(a_cause); });
+    fs::remove_all(folder / "data");
+    store.set("stars", number(5));
+    store.flush();
+    EXPECT_EQ(JsonStore(save).get("stars"), number(5));
+    EXPECT_THAT(causes, IsEmpty());
+    for (const fs::path& made : {folder / "data", folder / "data" / "plinkett"}) {
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+    }
+    EXPECT_THAT(debugLines.take(), ElementsAre(HasSubstr("made again")));
+}
+
+TEST_F(JsonStoreTest, AFolderOnTheWayThatCannotBeEnteredIsToldWithItsOwnerAndHowToOpenItAgain)
+{
+    const fs::path data = folder / "plinkett";
+    const fs::path save = data / "save.json";
+    for (const bool hasSave : {false, true}) {
+        SCOPED_TRACE(hasSave ? "with a save" : "without one");
+        fs::create_directory(data);
+        if (hasSave) {
+            folder.write("plinkett/save.json", R"({"stars": 7})");
+        }
+        // As a start under sudo leaves it for the player; for anyone else, a folder closed to its owner.
+        makeUnreadable(data);
+        const std::string expected =
+            geteuid() == 0
+                ? "the folder " + data.string() +
+                      " belongs to root, and you may not enter it. To give it back to you, run \"sudo chown "
+                      "-R nobody " +
+                      data.string() + "\" in a terminal"
+                : "you have closed the folder " + data.string() + " to yourself. To open it again, run \"chmod u+rwx " +
+                      data.string() + "\" in a terminal";
+        const std::string told = asAnotherUser([&] {
+            const SaveLock lock(save);
+            JsonStore store(save, lock);
+            store.flush();
+            return store.heldBack().value_or("not held back") +
+                   (lock.failure() ? "; the lock: " + *lock.failure() : "");
+        });
+        EXPECT_EQ(told, expected);
+        fs::permissions(data, fs::perms::owner_all);
+        EXPECT_EQ(folder.read("plinkett/save.json"), hasSave ? R"({"stars": 7})" : "");
+        fs::remove_all(data);
+        debugLines.take();
+    }
+}
+
+TEST_F(JsonStoreTest, RefusedValuesAreToldWithTheNameOfTheKeptCopy)
+{
+    folder.write("save.json", R"({"isTutorialCompleted": "yes", "stars": 5, "level": [2]})");
+    RecordedAlerts alerts;
+    JsonStore store(file);
+    const SaveLock lock(file);
+    const SaveFailureAlert alert(store, lock, alerts);
+    store.refuse("isTutorialCompleted");
+    store.refuse("level");
+    store.flush();
+    store.flush();
+    EXPECT_THAT(
+        alerts.shown,
+        ElementsAre(SaveFailureAlert::KEPT_TITLE + std::string(": Your save in ") + file.string() +
+                    R"( holds values that the game cannot use: "isTutorialCompleted" ("yes"), "level" ([2]). )" +
+                    "They take their defaults, and the save as it was is kept as " + file.string() + ".kept-1."));
+    debugLines.take();
 }
 
 TEST_F(JsonStoreTest, AFailureAtAnyStepIsReportedLeavesAWholeFileAndIsMadeUpFor)
@@ -359,8 +560,10 @@ TEST_F(JsonStoreTest, AFailureAtAnyStepIsReportedLeavesAWholeFileAndIsMadeUpFor)
 
 TEST_F(JsonStoreTest, ThePlayerIsToldOnceASessionThatTheProgressCannotBeSaved)
 {
+    // Where the data folder would be made again, a file stands.
+    folder.write("file", "");
     const std::pair<fs::path, std::string> cases[]{
-        {folder / "gone" / "save.json", "No such file or directory"},
+        {folder / "file" / "save.json", "Not a directory"},
         {"", "there is no data folder"},
     };
     for (const auto& [place, cause] : cases) {

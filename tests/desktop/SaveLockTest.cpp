@@ -138,6 +138,29 @@ TEST(SaveLockTest, ALockFileThatCannotBeOpenedIsReplaced)
               "held");
 }
 
+TEST(SaveLockTest, ALockThatAnotherUsersGameHoldsStopsAGameThatCannotOpenIt)
+{
+    const TemporaryFolder folder;
+    folder.write("save.json.lock", "");
+    const int held = open((folder / "save.json.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    // As root's game leaves it with a mask of 077 in the player's folder, while it plays.
+    makeUnreadable(folder / "save.json.lock");
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown((folder / "").c_str(), 65534, 65534), 0);
+    }
+    EXPECT_EQ(asAnotherUser([&] {
+                  try {
+                      const SaveLock lock(folder / "save.json");
+                      return std::string(lock.isHeld() ? "held" : "not held: ") + lock.failure().value_or("");
+                  } catch (const std::runtime_error& error) {
+                      return std::string(error.what());
+                  }
+              }),
+              "the game is already running on the save " + (folder / "save.json").string());
+    close(held);
+}
+
 TEST(SaveLockTest, WhereNothingCanBeSavedNothingIsLocked)
 {
     DebugLines debugLines;

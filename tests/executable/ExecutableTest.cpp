@@ -216,9 +216,12 @@ TEST_F(ExecutableTest, AQuitSignalTakesAnOpenDialogDownAndEndsTheGameWithItsSave
         waitForWindow(SaveFailureAlert::TITLE);
 
         game->signal(signal);
+        // At once, not at the next wake of a wait: it takes about a tenth of a second.
+        EXPECT_TRUE(happensWithin(1s, [this] { return game->exitStatus().has_value(); })) << "the game ends";
         EXPECT_EQ(waitForExit(), 0);
         EXPECT_EQ(lines("Cannot save: there is no data folder").size(), 2U) << "the quit's save was tried";
-        waitFor("the dialog to go", [this] { return desktop.find(SaveFailureAlert::TITLE) == 0; });
+        EXPECT_TRUE(happensWithin(1s, [this] { return desktop.find(SaveFailureAlert::TITLE) == 0; }))
+            << "the dialog goes";
     }
 }
 

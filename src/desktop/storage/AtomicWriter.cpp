@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t FILE_MODE = 0644;
+constexpr mode_t FOLDER_MODE = 0700;
 /// As many as the system itself follows.
 constexpr int MAX_LINKS = 40;
 constexpr int MAX_TEMPORARY_NAMES = 100;
@@ -69,7 +70,44 @@ private:
     int _number;
 };
 
+FileIdentity identityFrom(const struct stat& a_status)
+{
+    return {
+        .device = a_status.st_dev, .inode = a_status.st_ino, .size = a_status.st_size, .modified = a_status.st_mtim};
+}
+
 } // namespace
+
+bool FileIdentity::operator==(const FileIdentity& a_other) const
+{
+    return device == a_other.device && inode == a_other.inode && size == a_other.size &&
+           modified.tv_sec == a_other.modified.tv_sec && modified.tv_nsec == a_other.modified.tv_nsec;
+}
+
+std::optional<FileIdentity> identityOf(const fs::path& a_file)
+{
+    struct stat status
+    {};
+    if (::lstat(a_file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return identityFrom(status);
+}
+
+void makeFolders(const fs::path& a_folder)
+{
+    fs::path made;
+    for (const fs::path& part : a_folder) {
+        made /= part;
+        if (::mkdir(made.c_str(), FOLDER_MODE) != 0 && errno != EEXIST) {
+            throw std::system_error(errno, std::generic_category(), "cannot make " + made.string());
+        }
+    }
+    std::error_code error;
+    if (!fs::is_directory(a_folder, error)) {
+        throw std::system_error(ENOTDIR, std::generic_category(), a_folder.string());
+    }
+}
 
 fs::path followLinks(const fs::path& a_file)
 {
@@ -108,7 +146,7 @@ void removeLeftovers(const fs::path& a_file)
     }
 }
 
-void AtomicWriter::replace(const fs::path& a_file, std::string_view a_content, const fs::path& a_modeOf)
+FileIdentity AtomicWriter::replace(const fs::path& a_file, std::string_view a_content, const fs::path& a_modeOf)
 {
     const fs::path target = followLinks(a_file);
     const fs::path folderPath = target.has_parent_path() ? target.parent_path() : ".";
@@ -119,15 +157,17 @@ void AtomicWriter::replace(const fs::path& a_file, std::string_view a_content, c
 
     int descriptor = -1;
     const fs::path temporary = createTemporary(target, descriptor);
+    FileIdentity written;
     try {
-        keepMode(a_modeOf.empty() ? target : a_modeOf, descriptor);
-        writeAndSync(descriptor, a_content);
+        keepMode(target, a_modeOf, descriptor);
+        written = writeAndSync(descriptor, a_content);
         check(rename(temporary.c_str(), target.c_str()), "renaming");
     } catch (const std::system_error&) {
         unlink(temporary.c_str());
         throw;
     }
     check(sync(folder.get()), "syncing the folder");
+    return written;
 }
 
 fs::path AtomicWriter::createTemporary(const fs::path& a_file, int& a_descriptor)
@@ -152,24 +192,30 @@ fs::path AtomicWriter::createTemporary(const fs::path& a_file, int& a_descriptor
     }
 }
 
-void AtomicWriter::keepMode(const fs::path& a_file, int a_descriptor)
+void AtomicWriter::keepMode(const fs::path& a_file, const fs::path& a_modeOf, int a_descriptor)
 {
     // A player who keeps the save from other eyes (0600) finds it so after every save.
     struct stat status
     {};
-    if (::lstat(a_file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+    if ((::lstat(a_file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ||
+        (!a_modeOf.empty() && ::lstat(a_modeOf.c_str(), &status) == 0 && S_ISREG(status.st_mode))) {
         check(fchmod(a_descriptor, status.st_mode & ALL_PERMISSIONS), "keeping the mode");
     }
 }
 
-void AtomicWriter::writeAndSync(int a_descriptor, std::string_view a_content)
+FileIdentity AtomicWriter::writeAndSync(int a_descriptor, std::string_view a_content)
 {
     Descriptor file(a_descriptor);
     while (!a_content.empty()) {
         a_content.remove_prefix(check(write(file.get(), a_content), "writing"));
     }
     check(sync(file.get()), "syncing");
+    // Once written: the rename changes neither its size nor its time.
+    struct stat status
+    {};
+    check(fstat(file.get(), &status), "looking at what was written");
     check(close(file.release()), "closing");
+    return identityFrom(status);
 }
 
 int AtomicWriter::open(const char* a_path, int a_flags)

@@ -2,7 +2,9 @@
 
 #include <sys/types.h>
 
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace plinkett {
@@ -10,6 +12,23 @@ namespace plinkett {
 /// The file that a path names at the end of its symbolic links; the path itself when it is no link. A link that leads
 /// nowhere gives the place where it points. Throws `std::system_error` for a loop of links.
 std::filesystem::path followLinks(const std::filesystem::path& a_file);
+
+/// What tells one file from another at a name, and a file from itself once it has been written.
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::timespec modified{};
+
+    bool operator==(const FileIdentity& a_other) const;
+};
+
+/// Of the regular file at the path itself; nothing for anything else.
+std::optional<FileIdentity> identityOf(const std::filesystem::path& a_file);
+
+/// Makes the folder, and each folder missing on the way, for the user alone. Throws `std::system_error`.
+void makeFolders(const std::filesystem::path& a_folder);
 
 /// Removes the temporary files of `AtomicWriter` that a game ended in the middle of a save left beside the file that
 /// the path leads to: regular files of exactly that name form, and nothing else. Only for the one game that may save
@@ -22,11 +41,12 @@ class AtomicWriter
 public:
     virtual ~AtomicWriter() = default;
 
-    /// Through symbolic links, beside the file that they lead to, which keeps its mode, or takes that of another
-    /// file. The content goes to a new temporary file first, which neither follows nor replaces whatever already has
-    /// its name. Throws `std::system_error`, and then the file is still whole and no temporary file is left.
-    void replace(const std::filesystem::path& a_file, std::string_view a_content,
-                 const std::filesystem::path& a_modeOf = {});
+    /// Through symbolic links, beside the file that they lead to, which keeps its mode, or where there is none yet
+    /// takes that of another file. The content goes to a new temporary file first, which neither follows nor replaces
+    /// whatever already has its name. Gives what the new file is. Throws `std::system_error`, and then the file is
+    /// still whole and no temporary file is left.
+    FileIdentity replace(const std::filesystem::path& a_file, std::string_view a_content,
+                         const std::filesystem::path& a_modeOf = {});
 
 protected:
     // The system calls, one by one, so that each can be made to fail.
@@ -38,9 +58,9 @@ protected:
 
 private:
     std::filesystem::path createTemporary(const std::filesystem::path& a_file, int& a_descriptor);
-    static void keepMode(const std::filesystem::path& a_file, int a_descriptor);
+    static void keepMode(const std::filesystem::path& a_file, const std::filesystem::path& a_modeOf, int a_descriptor);
     /// Takes the descriptor over.
-    void writeAndSync(int a_descriptor, std::string_view a_content);
+    FileIdentity writeAndSync(int a_descriptor, std::string_view a_content);
 };
 
 } // namespace plinkett

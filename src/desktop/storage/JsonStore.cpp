@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,8 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-/// A save is about 6 kB.
-constexpr std::uintmax_t MAX_FILE_BYTES = 4'000'000;
+/// A save is about 6 kB, and the values that the game writes in its keys take less than this.
+constexpr std::uintmax_t ROOM_FOR_OWN_VALUES = 65'536;
+/// Whatever the store reads, it can write back with its own values in, even where other keys fill it up.
+constexpr std::uintmax_t MAX_READ_BYTES = JsonStore::MAX_FILE_BYTES - ROOM_FOR_OWN_VALUES;
 /// Writing recurses, so a value nested without end would overflow the stack at the first flush.
 constexpr int MAX_DEPTH = 32;
 constexpr int INDENT = 2;
@@ -88,6 +91,57 @@ std::string kindOf(fs::file_type a_type)
     }
 }
 
+/// A cause that no system call gives.
+struct Refusal : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+/// As a shell reads it.
+std::string shellWord(const std::string& a_text)
+{
+    constexpr std::string_view PLAIN = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+:,@";
+    if (!a_text.empty() && a_text.find_first_not_of(PLAIN) == std::string::npos) {
+        return a_text;
+    }
+    std::string quoted = "'";
+    for (const char character : a_text) {
+        quoted += character == '\'' ? std::string("'\\''") : std::string(1, character);
+    }
+    return quoted + "'";
+}
+
+std::string userName(uid_t a_user)
+{
+    const passwd* entry = getpwuid(a_user);
+    return entry != nullptr ? entry->pw_name : std::to_string(a_user);
+}
+
+/// The first folder on the way to the file that this user may not enter, with its owner and how to open it again.
+std::optional<std::string> closedFolderOnTheWay(const fs::path& a_file)
+{
+    std::error_code error;
+    fs::path folder;
+    for (const fs::path& part : fs::absolute(a_file, error).parent_path()) {
+        folder /= part;
+        if (::access(folder.c_str(), X_OK) == 0 || errno != EACCES) {
+            continue;
+        }
+        struct stat status
+        {};
+        const std::string shown = folder.string();
+        if (::stat(folder.c_str(), &status) == 0 && status.st_uid == geteuid()) {
+            return "you have closed the folder " + shown + " to yourself. To open it again, run \"chmod u+rwx " +
+                   shellWord(shown) + "\" in a terminal";
+        }
+        const std::string owner = ::stat(folder.c_str(), &status) == 0 ? userName(status.st_uid) : "another user";
+        // As a start under sudo leaves the data folder: root's, and closed to everyone else.
+        return "the folder " + shown + " belongs to " + owner + ", and you may not enter it. To give it back to you, " +
+               "run \"sudo chown -R " + shellWord(userName(geteuid())) + " " + shellWord(shown) + "\" in a terminal";
+    }
+    return std::nullopt;
+}
+
 struct Closing
 {
     explicit Closing(int a_descriptor) : descriptor(a_descriptor) {}
@@ -99,9 +153,9 @@ struct Closing
 };
 
 /// The text of a regular file, or the cause why it cannot be had ("cannot be read: …"); too large a file gives no text
-/// but no cause either.
+/// but no cause either. With what the file is, where it is opened.
 /// Neither a link nor anything else that stands there by the time it is opened is followed, read or waited for.
-std::optional<std::string> readText(const fs::path& a_file, std::string& a_cause)
+std::optional<std::string> readText(const fs::path& a_file, std::string& a_cause, FileIdentity* a_identity = nullptr)
 {
     const int descriptor = ::open(a_file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (descriptor < 0) {
@@ -115,7 +169,11 @@ std::optional<std::string> readText(const fs::path& a_file, std::string& a_cause
         a_cause = "is not a file";
         return std::nullopt;
     }
-    if (static_cast<std::uintmax_t>(status.st_size) > MAX_FILE_BYTES) {
+    if (a_identity != nullptr) {
+        *a_identity = {
+            .device = status.st_dev, .inode = status.st_ino, .size = status.st_size, .modified = status.st_mtim};
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > JsonStore::MAX_FILE_BYTES) {
         return std::nullopt;
     }
     std::string text;
@@ -129,8 +187,8 @@ std::optional<std::string> readText(const fs::path& a_file, std::string& a_cause
             a_cause = "cannot be read: " + causeOf(errno);
             return std::nullopt;
         }
-        if (count == 0 || text.size() > MAX_FILE_BYTES) {
-            return text.size() > MAX_FILE_BYTES ? std::nullopt : std::optional(std::move(text));
+        if (count == 0 || text.size() > JsonStore::MAX_FILE_BYTES) {
+            return text.size() > JsonStore::MAX_FILE_BYTES ? std::nullopt : std::optional(std::move(text));
         }
         text.append(buffer.data(), static_cast<std::size_t>(count));
     }
@@ -194,11 +252,12 @@ std::optional<std::int64_t> wholeNumber(const Json& a_value)
 }
 
 constexpr const char* KEPT_ENDING = ".kept-";
+constexpr const char* OTHER_ENDING = ".other-";
 
-/// Whether a copy of the file with this text is kept beside it already.
-bool isKeptAlready(const fs::path& a_file, const std::string& a_text)
+/// A copy of the file with this text that is kept beside it already, under a name with this ending.
+std::optional<fs::path> keptCopyOf(const fs::path& a_file, const std::string& a_text, const std::string& a_ending)
 {
-    const std::string start = a_file.filename().string() + KEPT_ENDING;
+    const std::string start = a_file.filename().string() + a_ending;
     std::error_code error;
     for (fs::directory_iterator entry(a_file.parent_path(), error), end; !error && entry != end;
          entry.increment(error)) {
@@ -207,10 +266,15 @@ bool isKeptAlready(const fs::path& a_file, const std::string& a_text)
         if (name.starts_with(start) && name.size() > start.size() &&
             name.find_first_not_of("0123456789", start.size()) == std::string::npos &&
             readText(entry->path(), ignored) == a_text) {
-            return true;
+            return entry->path();
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+std::size_t hashOf(const std::string& a_text)
+{
+    return std::hash<std::string>()(a_text);
 }
 
 bool isListOfTexts(const Json& a_value)
@@ -233,9 +297,14 @@ JsonStore::JsonStore(fs::path a_file, std::unique_ptr<AtomicWriter> a_writer)
         holdBack("its links lead nowhere: " + error.code().message());
         return;
     }
-    const fs::file_type type = typeAt(save);
+    std::error_code lookError;
+    const fs::file_type type = fs::symlink_status(save, lookError).type();
     const std::string leadsTo = save == _file ? "it " : "it leads to " + save.lexically_normal().string() + ", which ";
     if (type == fs::file_type::not_found) {
+        return;
+    }
+    if (lookError) {
+        holdBack(closedFolderOnTheWay(save).value_or(leadsTo + "cannot be looked at: " + lookError.message()));
         return;
     }
     if (type != fs::file_type::regular) {
@@ -243,16 +312,25 @@ JsonStore::JsonStore(fs::path a_file, std::unique_ptr<AtomicWriter> a_writer)
         return;
     }
     std::string cause;
-    const std::optional<std::string> text = readText(save, cause);
+    FileIdentity identity;
+    const std::optional<std::string> text = readText(save, cause, &identity);
     if (!cause.empty()) {
         holdBack(leadsTo + cause);
         return;
     }
-    if (std::optional<Json> values = text ? parseObject(*text) : std::nullopt) {
+    std::optional<Json> values = text ? parseObject(*text) : std::nullopt;
+    const std::uintmax_t size = std::max<std::uintmax_t>(identity.size, values ? values->dump().size() : 0);
+    if (values && size <= MAX_READ_BYTES) {
         *_values = std::move(*values);
-    } else {
-        setUnreadableFileAside();
+        _lastSeen = identity;
+        _lastTextHash = hashOf(*text);
+        return;
     }
+    if (!text || values) {
+        _setAsideBecause = "is too large: it takes " + std::to_string(size) + " bytes, and a save may take " +
+                           std::to_string(MAX_READ_BYTES) + " at most";
+    }
+    setUnreadableFileAside();
 }
 
 JsonStore::JsonStore(fs::path a_file, const SaveLock& a_lock) : JsonStore(std::move(a_file))
@@ -299,6 +377,7 @@ void JsonStore::refuse(const std::string& a_key)
     }
     debugLine("The value of \"" + a_key + "\" in " + _file.string() + ", " + shown +
               ", is of no use: it takes its default");
+    _refusedValues.push_back("\"" + a_key + "\" (" + shown + ")");
     _isFileToBeKept = true;
 }
 
@@ -320,14 +399,82 @@ void JsonStore::flush()
         return;
     }
     try {
+        makeFolderAgain();
+        // What held the refused values has gone then, and what replaced it is kept whole.
+        if (keepOtherFile()) {
+            _isFileToBeKept = false;
+        }
         if (_isFileToBeKept) {
             keepFileAsItWas();
         }
-        _writer->replace(_file, _values->dump(INDENT, ' ', false, Json::error_handler_t::replace) + '\n');
+        const std::string written = text();
+        // A new save after a damaged one is as private as that was.
+        _lastSeen = _writer->replace(_file, written, _setAsideAs.value_or(fs::path()));
+        _lastTextHash = hashOf(written);
         _hasFlushed = true;
+    } catch (const Refusal& refusal) {
+        fail(refusal.what(), refusal.what());
     } catch (const std::system_error& error) {
         fail(error.what(), error.code().message());
     }
+}
+
+std::string JsonStore::text() const
+{
+    std::string text = _values->dump(INDENT, ' ', false, Json::error_handler_t::replace) + '\n';
+    if (text.size() > MAX_FILE_BYTES) {
+        // Indented, a large save would take more than the store reads back.
+        text = _values->dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    }
+    if (text.size() > MAX_FILE_BYTES) {
+        throw Refusal("the save has grown too large to be read back");
+    }
+    return text;
+}
+
+void JsonStore::makeFolderAgain() const
+{
+    const fs::path folder = _file.parent_path();
+    std::error_code error;
+    if (folder.empty() || fs::symlink_status(folder, error).type() != fs::file_type::not_found) {
+        return;
+    }
+    // A cleaner, or a player tidying up, may take it away while the game runs.
+    try {
+        makeFolders(folder);
+    } catch (const std::system_error& failure) {
+        throw Refusal(failure.what());
+    }
+    debugLine("The folder " + folder.string() + " had gone, and is made again");
+}
+
+bool JsonStore::keepOtherFile()
+{
+    const fs::path there = followLinks(_file);
+    const std::optional<FileIdentity> identity = identityOf(there);
+    if (!identity || identity == _lastSeen) {
+        return false;
+    }
+    // A backup put back, a synchronising program, a copy from another machine: nothing says which save the player
+    // wants, so neither is lost.
+    std::string cause;
+    const std::optional<std::string> text = readText(there, cause);
+    if (!text) {
+        throw Refusal("another save was put in its place, and it " + (cause.empty() ? "is too large" : cause) +
+                      ", so that it cannot be kept");
+    }
+    if (_lastSeen && hashOf(*text) == _lastTextHash) {
+        return false;
+    }
+    if (const std::optional<fs::path> kept = keptCopyOf(there, *text, OTHER_ENDING)) {
+        debugLine("Another save was put in place of " + there.string() + "; it is kept already as " + kept->string());
+        return true;
+    }
+    const fs::path keptAs = unusedName(there, OTHER_ENDING);
+    _writer->replace(keptAs, *text, there);
+    debugLine("Another save was put in place of " + there.string() + "; it is kept as " + keptAs.string());
+    otherFileKept.emit(keptAs);
+    return true;
 }
 
 void JsonStore::keepFileAsItWas()
@@ -339,11 +486,15 @@ void JsonStore::keepFileAsItWas()
         throw std::system_error(std::make_error_code(std::errc::io_error),
                                 "reading the file to keep it" + (cause.empty() ? "" : ", which " + cause));
     }
-    if (text && !isKeptAlready(original, *text)) {
-        const fs::path keptAs = unusedName(original, KEPT_ENDING);
-        // As private as the save.
-        _writer->replace(keptAs, *text, original);
-        debugLine("The save as it was, before a value is dropped, is kept as " + keptAs.string());
+    if (text) {
+        std::optional<fs::path> keptAs = keptCopyOf(original, *text, KEPT_ENDING);
+        if (!keptAs) {
+            keptAs = unusedName(original, KEPT_ENDING);
+            // As private as the save.
+            _writer->replace(*keptAs, *text, original);
+            debugLine("The save as it was, before a value is dropped, is kept as " + keptAs->string());
+        }
+        refusedValuesKept.emit(_refusedValues, *keptAs);
     }
     _isFileToBeKept = false;
 }
@@ -376,8 +527,8 @@ void JsonStore::setUnreadableFileAside()
     if (!error) {
         _setAsideAs = keptAs;
     }
-    debugLine("Cannot read " + _file.string() +
-              (error ? ", nor move it out of the way of a new one: " + error.message()
+    debugLine("Cannot use " + _file.string() + ": it " + _setAsideBecause +
+              (error ? ", and cannot be moved out of the way of a new one: " + error.message()
                      : "; it is kept as " + keptAs.string()));
 }
 

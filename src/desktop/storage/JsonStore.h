@@ -18,11 +18,20 @@ namespace plinkett {
 /// refused value, before the first flush, unless the same is kept already. A symbolic link is followed, and the file
 /// that it leads to is replaced. Only a regular file is read, moved or replaced: where anything else stands, or a file
 /// that cannot be read at all (another user's, for one), the store leaves it as it is, starts empty and writes nothing.
+/// A file that another program put in place of the one that the store last read or wrote is kept under another name
+/// before it is replaced. Nothing is written larger than the store reads back.
 class JsonStore : public Store
 {
 public:
+    /// The most that is read, and written.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 4'194'304;
+
     /// At every flush that fails, with the cause in a few words. The store tries again at the next.
     Signal<const std::string&> flushFailed;
+    /// Where the file that held refused values is kept, with those values as they stood in it.
+    Signal<const std::vector<std::string>&, const std::filesystem::path&> refusedValuesKept;
+    /// Where a file that another program put in place is kept, once a flush has saved beside it.
+    Signal<const std::filesystem::path&> otherFileKept;
 
     /// With an empty path, every flush fails.
     explicit JsonStore(std::filesystem::path a_file,
@@ -37,6 +46,8 @@ public:
     const std::optional<std::string>& heldBack() const { return _heldBack; }
     /// Where the file that could not be understood is kept, once it has been moved.
     const std::optional<std::filesystem::path>& setAsideAs() const { return _setAsideAs; }
+    /// Why it was moved, in a few words: it "cannot be read", or it is too large.
+    const std::string& setAsideBecause() const { return _setAsideBecause; }
 
     std::optional<StoreValue> get(const std::string& a_key) const override;
     void set(const std::string& a_key, StoreValue a_value) override;
@@ -46,7 +57,11 @@ public:
 private:
     void holdBack(const std::string& a_cause);
     void setUnreadableFileAside();
+    void makeFolderAgain() const;
     void keepFileAsItWas();
+    /// False where the file there is the one last read or written, or holds the same.
+    bool keepOtherFile();
+    std::string text() const;
     /// Logs the details, and tells of the cause.
     void fail(const std::string& a_details, const std::string& a_cause);
 
@@ -55,6 +70,11 @@ private:
     std::unique_ptr<nlohmann::json> _values;
     std::optional<std::string> _heldBack;
     std::optional<std::filesystem::path> _setAsideAs;
+    std::string _setAsideBecause = "cannot be read";
+    std::vector<std::string> _refusedValues;
+    /// Of the file at the end of the links, as it was last read or written; nothing where there was none.
+    std::optional<FileIdentity> _lastSeen;
+    std::size_t _lastTextHash = 0;
     bool _isUnreadableFileInTheWay = false;
     bool _hasFlushed = false;
     bool _isFileToBeKept = false;

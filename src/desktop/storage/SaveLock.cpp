@@ -7,12 +7,18 @@
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace plinkett {
@@ -58,6 +64,63 @@ std::string causeOf(int a_error)
     return std::generic_category().message(a_error);
 }
 
+/// A save takes a moment, a start less.
+constexpr auto LONGEST_WAIT_FOR_THE_FOLDER = std::chrono::seconds(5);
+constexpr auto FOLDER_POLL = std::chrono::milliseconds(5);
+
+/// Holds the folder for as long as it lives, as a save does while it writes there, so that no two starting games
+/// check, remove and make the lock at once. Where the folder cannot be held in time, or at all, it holds nothing.
+class FolderHold
+{
+public:
+    explicit FolderHold(const fs::path& a_folder)
+        : _descriptor(::open(a_folder.empty() ? "." : a_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + LONGEST_WAIT_FOR_THE_FOLDER;
+        while (_descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(FOLDER_POLL);
+        }
+    }
+    FolderHold(const FolderHold&) = delete;
+    FolderHold& operator=(const FolderHold&) = delete;
+    ~FolderHold()
+    {
+        if (_descriptor >= 0) {
+            ::close(_descriptor);
+        }
+    }
+
+private:
+    int _descriptor;
+};
+
+/// Whether some process holds an flock on the file, which this one may not even open: another user's game, for one.
+/// The system lists every lock with the device and the inode of its file.
+bool isLockedByAnyone(const fs::path& a_file)
+{
+    struct stat status
+    {};
+    if (::lstat(a_file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    std::ostringstream wanted;
+    wanted << std::hex << std::setfill('0') << std::setw(2) << major(status.st_dev) << ':' << std::setw(2)
+           << minor(status.st_dev) << ':' << std::dec << status.st_ino;
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream words(line);
+        bool isFlock = false;
+        for (std::string word; words >> word;) {
+            isFlock = isFlock || word == "FLOCK";
+            if (isFlock && word == wanted.str()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 SaveLock::SaveLock(const fs::path& a_save)
@@ -75,10 +138,17 @@ SaveLock::SaveLock(const fs::path& a_save)
         return;
     }
     _file = save.string() + ENDING;
+    const std::string alreadyRunning = "the game is already running on the save " + save.string();
+    const FolderHold folder(_file.parent_path());
     for (int attempt = 1; attempt <= MOST_ATTEMPTS; ++attempt) {
         std::string cause;
         const int descriptor = openLockFile(cause);
         if (descriptor < 0) {
+            // The lock of a game that another user started here, as a start under sudo does, with a mask that
+            // keeps others from opening it.
+            if (isLockedByAnyone(_file)) {
+                throw std::runtime_error(alreadyRunning);
+            }
             if (!cause.empty() && (attempt == MOST_ATTEMPTS || !removeWhatIsInTheWay())) {
                 fail(cause);
                 return;
@@ -92,12 +162,13 @@ SaveLock::SaveLock(const fs::path& a_save)
             const int refusal = errno;
             ::close(descriptor);
             if (refusal == EWOULDBLOCK) {
-                throw std::runtime_error("the game is already running on the save " + save.string());
+                throw std::runtime_error(alreadyRunning);
             }
             fail(causeOf(refusal));
             return;
         }
-        // Another game may have put a new one in its place meanwhile, and then the two take that one.
+        // Where the folder could not be held, another game may have put a new one in its place meanwhile, and then
+        // the two take that one.
         if (isAtTheName(descriptor)) {
             _descriptor = descriptor;
             holdAcrossForks(_descriptor, true);

@@ -13,8 +13,10 @@ class SaveLock
 {
 public:
     /// In a file beside the one that the save's links lead to, so that every folder whose save leads there shares it.
-    /// Whatever stands at its name that cannot serve as a lock, but a folder, is replaced. Throws when another game
-    /// holds it. One that cannot be had at all is no reason not to play, and holds nothing.
+    /// It is checked and made while the folder is held, so that two games that start at once never both replace it.
+    /// Whatever stands at its name that cannot serve as a lock, but a folder, is replaced, unless another user's game
+    /// holds it. Throws when another game holds it. One that cannot be had at all is no reason not to play, and holds
+    /// nothing.
     explicit SaveLock(const std::filesystem::path& a_save);
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
