@@ -1,5 +1,7 @@
 #include "executable/RealGameTest.h"
 
+#include <unistd.h>
+
 namespace plinkett {
 
 namespace {
@@ -14,8 +16,11 @@ constexpr Rect CORNER{0, 0, 300, 120};
 TEST_F(BoxAndGrabTest, AnAlertLeavesTheGameActiveAndItsPictureComesBackWhenUncovered)
 {
     writeSave(R"({"isTutorialCompleted": true})");
-    // Without a network.
+    // Without a network. A user who is not root may make a network of their own only as its root.
     launcher = {"unshare", "--net"};
+    if (geteuid() != 0) {
+        launcher.emplace_back("--map-root-user");
+    }
     launch();
     const auto window = waitForWindow();
     clickUntilEvent(OPTIONS_AND_FACEBOOK, "Options button menu clicked");
