@@ -35,6 +35,12 @@ install_step() {
     fi
 }
 
+# Ends the script with the reason, in one line.
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
 # stop_for_root <why> <packages...>: ends the script with the reason and the command that root can run instead.
 stop_for_root() {
     local why=$1
@@ -81,6 +87,7 @@ need_packages() {
 build() {
     local preset=$1
     shift
-    cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build --preset "$preset" ${1:+--target "$@"}
+    cmake --preset "$preset" --log-level=WARNING >/dev/null ||
+        fail "Configuring the $preset build failed: CMake says why above."
+    cmake --build --preset "$preset" ${1:+--target "$@"} || fail "The $preset build failed: its errors are above."
 }
