@@ -2,6 +2,8 @@
 
 #include "desktop/storage/JsonStore.h"
 
+#include <unistd.h>
+
 namespace plinkett {
 
 namespace {
@@ -25,6 +27,55 @@ Process RealGameTest::launchAnother(const std::string& a_outputFile, const Texts
     return {command(a_variables), folder / a_outputFile};
 }
 
+void RealGameTest::playAsAnotherUser()
+{
+    namespace fs = std::filesystem;
+    const fs::path data = folder / "plinkett";
+    fs::create_directories(data);
+    if (geteuid() != 0) {
+        return;
+    }
+    for (const fs::path& place : {folder / "", data}) {
+        ASSERT_EQ(chown(place.c_str(), NOBODY, NOBODY), 0);
+    }
+    launcher.insert(launcher.end(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    if (_gameCopy) {
+        return;
+    }
+    // The game finds its assets beside itself.
+    const fs::path original = executable;
+    const TemporaryFolder& copy = _gameCopy.emplace();
+    fs::copy(original, copy / "plinkett");
+    fs::permissions(copy / "plinkett", fs::perms(0755));
+    fs::copy(original.parent_path() / "assets", copy / "assets", fs::copy_options::recursive);
+    fs::permissions(copy / "", fs::perms(0755));
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(copy / "assets")) {
+        fs::permissions(entry, entry.is_directory() ? fs::perms(0755) : fs::perms(0644));
+    }
+    executable = copy / "plinkett";
+}
+
+void RealGameTest::waitForGame(const std::string& a_what, const std::function<bool()>& a_hasHappened)
+{
+    std::string cause;
+    waitFor(a_what, [&] { return a_hasHappened() || !(cause = stopped()).empty(); });
+    if (!cause.empty()) {
+        throw std::runtime_error(cause + ", before " + a_what);
+    }
+}
+
+std::string RealGameTest::stopped()
+{
+    if (!game) {
+        return "";
+    }
+    if (const std::optional<int> status = game->exitStatus()) {
+        return "the game ended with status " + std::to_string(*status);
+    }
+    const Texts errors = lines("error: ");
+    return errors.empty() ? "" : "the game stopped at \"" + errors.front() + "\"";
+}
+
 Texts RealGameTest::command(const Texts& a_variables) const
 {
     if (!std::filesystem::exists(executable)) {
@@ -45,7 +96,13 @@ Texts RealGameTest::command(const Texts& a_variables) const
 VirtualDesktop::WindowId RealGameTest::waitForWindow(const std::string& a_title)
 {
     VirtualDesktop::WindowId window = 0;
-    waitFor("the window " + a_title, [&] { return (window = desktop.find(a_title)) != 0; });
+    const auto isShown = [&] { return (window = desktop.find(a_title)) != 0; };
+    // The box that tells an error comes after its line.
+    if (a_title == CANNOT_GO_ON) {
+        waitFor("the window " + a_title, isShown);
+    } else {
+        waitForGame("the window " + a_title, isShown);
+    }
     return window;
 }
 
@@ -75,12 +132,12 @@ Texts RealGameTest::lines(std::string_view a_start, const std::string& a_outputF
 
 void RealGameTest::waitForEvent(const std::string& a_event, std::size_t a_times)
 {
-    waitFor(a_event, [&] { return lines(EVENT_PREFIX + a_event).size() >= a_times; });
+    waitForGame(a_event, [&] { return lines(EVENT_PREFIX + a_event).size() >= a_times; });
 }
 
 void RealGameTest::clickUntil(Point a_position, const std::string& a_what, const std::function<bool()>& a_hasHappened)
 {
-    waitFor(a_what, [&] {
+    waitForGame(a_what, [&] {
         desktop.click(a_position);
         return happensWithin(500ms, a_hasHappened);
     });

@@ -14,29 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* CANNOT_GO_ON = "Plinkett cannot go on";
-
 /// The save's own folder, and what a player meets there.
 class SaveGameTest : public RealGameTest
 {
 public:
-    static constexpr uid_t NOBODY = 65534;
-
     fs::path data = folder / "plinkett";
-
-    /// The games that follow run as a player who owns the home folder and the data folder, but none of the files
-    /// made so far: for root, as nobody.
-    void playAsAnotherUser()
-    {
-        fs::create_directories(data);
-        if (geteuid() != 0) {
-            return;
-        }
-        for (const fs::path& place : {folder / "", data}) {
-            ASSERT_EQ(chown(place.c_str(), NOBODY, NOBODY), 0);
-        }
-        launcher.insert(launcher.end(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
-    }
 
     /// Of the title's box.
     void closeBox(const std::string& a_title) { desktop.close(waitForWindow(a_title)); }
@@ -200,7 +182,7 @@ TEST_F(SaveGameTest, AReadOnlySaveFolderIsToldOnceAsASaveThatCannotBeMadeAndNotA
     playAsAnotherUser();
     fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
     launch();
-    waitFor("a box", [this] {
+    waitForGame("a box", [this] {
         return desktop.find(SaveFailureAlert::TITLE) != 0 || desktop.find(SaveFailureAlert::LOCK_TITLE) != 0;
     });
     EXPECT_EQ(desktop.find(SaveFailureAlert::LOCK_TITLE), 0U);
