@@ -149,6 +149,9 @@ TEST_F(ExecutableTest, ASaveThatCannotBeReadForLackOfPermissionIsToldAndLeftAsIt
     const std::string save = R"({"stars": 7, "isTutorialCompleted": true})";
     writeSave(save);
     playAsAnotherUser();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
     // For root, root's save, as a start under sudo leaves it, in a player's folder; for anyone else, their own closed.
     fs::permissions(folder / SAVE_FILE,
                     geteuid() == 0 ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);

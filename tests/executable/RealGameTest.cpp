@@ -4,6 +4,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace plinkett {
 
 namespace {
@@ -36,7 +39,14 @@ void RealGameTest::playAsAnotherUser()
         return;
     }
     for (const fs::path& place : {folder / "", data}) {
-        ASSERT_EQ(chown(place.c_str(), NOBODY, NOBODY), 0);
+        if (chown(place.c_str(), NOBODY, NOBODY) != 0) {
+            const int cause = errno;
+            // As in a user namespace that maps root alone.
+            if (cause == EINVAL) {
+                GTEST_SKIP() << "nobody has no user id here, so no game can be played as another user";
+            }
+            FAIL() << "cannot give " << place << " to nobody: " << std::strerror(cause);
+        }
     }
     launcher.insert(launcher.end(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
     if (_gameCopy) {

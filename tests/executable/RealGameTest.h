@@ -29,7 +29,8 @@ public:
     /// Another game beside the first, its output in a file of the folder.
     Process launchAnother(const std::string& a_outputFile, const Texts& a_variables = {}) const;
     /// The games that follow run as a player who owns the home folder and the data folder, but none of the files
-    /// made so far: for root, as nobody, from a copy of the game, since nobody may not enter every checkout.
+    /// made so far: for root, as nobody, from a copy of the game, since the checkout may lie where nobody cannot enter.
+    /// Where it skips or fails the test, the test returns.
     void playAsAnotherUser();
     /// As waitFor, but gives up at once when the game has ended, or has told the error that ends it.
     void waitForGame(const std::string& a_what, const std::function<bool()>& a_hasHappened);

@@ -39,6 +39,9 @@ TEST_F(SaveGameTest, TenGamesStartedAtOnceOnALockThatMustBeReplacedLeaveOneThatP
     // Each copy waits for the barrier, so that they all go at the same instant, and then becomes the game.
     launcher = {"sh", "-c", R"(exec 9<"$0" && flock --shared 9 && exec 9<&- && exec "$@")", barrier};
     playAsAnotherUser();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
     struct Case
     {
         const char* what;
@@ -97,6 +100,9 @@ TEST_F(SaveGameTest, APlayersGameBesideOneThatRootStartedOnTheSameSaveSaysThatTh
     }
     writeSave(R"({"stars": 7})");
     playAsAnotherUser();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
     const Texts player = launcher;
     // A start under sudo, with a mask that keeps the lock file from everyone else.
     launcher = {"sh", "-c", "umask 077 && exec \"$@\"", "sh"};
@@ -150,6 +156,9 @@ TEST_F(SaveGameTest, AFolderOnTheWayToTheSaveThatThePlayerCannotEnterIsToldWithI
         }
         launcher.clear();
         playAsAnotherUser();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
         for (fs::path inside = save.parent_path(); isRoot && inside != folder / closed; inside = inside.parent_path()) {
             if (fs::exists(inside)) {
                 ASSERT_EQ(chown(inside.c_str(), 0, 0), 0);
@@ -180,6 +189,9 @@ TEST_F(SaveGameTest, AReadOnlySaveFolderIsToldOnceAsASaveThatCannotBeMadeAndNotA
 {
     writeSave(R"({"stars": 7, "isTutorialCompleted": true})");
     playAsAnotherUser();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
     fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
     launch();
     waitForGame("a box", [this] {
