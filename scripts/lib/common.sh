@@ -65,8 +65,9 @@ need_packages() {
     if ((EUID != 0)); then
         command -v sudo >/dev/null || stop_for_root "There is no sudo." "${missing[@]}"
         as_root=(sudo)
-        # Asks nothing: it passes where no password is needed, and tells a user who may not use sudo at all.
-        if ! refusal=$(LC_ALL=C sudo -n -v 2>&1); then
+        # Neither asks anything. A command passes where no password is needed, even where a rule without one stands
+        # beside the group's rule with one, for which -v wants it; -v tells a user who may not use sudo at all.
+        if ! sudo -n true 2>/dev/null && ! refusal=$(LC_ALL=C sudo -n -v 2>&1); then
             [[ $refusal != *"may not run sudo"* ]] || stop_for_root "You may not use sudo." "${missing[@]}"
             # sudo asks for the password on the terminal, which a run from an IDE or through ssh may not have.
             (: </dev/tty) 2>/dev/null ||
