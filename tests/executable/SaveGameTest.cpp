@@ -259,6 +259,23 @@ TEST_F(SaveGameTest, ASavePutInPlaceWhileTheGamePlaysIsKeptBesideTheGamesOwn)
     EXPECT_THAT(lines("Another save was put in place"), ElementsAre(HasSubstr(".other-1")));
 }
 
+TEST_F(SaveGameTest, AFolderThatAnotherProgramHoldsKeepsNoSaveWaitingAndTheGameAnswers)
+{
+    const std::string save = R"({"stars": 400, "isTutorialCompleted": true})";
+    writeSave(save);
+    // As "flock -x" on the folder, a backup for one, holds it: for as long as the test runs.
+    const int held = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    launch();
+    waitFor(
+        "the menu's save", [&] { return folder.read(SAVE_FILE) != save; }, 30s);
+    clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+    EXPECT_EQ(closeWindow(), 0);
+    EXPECT_EQ(saved("stars"), 400);
+    EXPECT_THAT(lines("Cannot"), IsEmpty());
+    close(held);
+}
+
 TEST_F(SaveGameTest, ADataFolderRemovedWhileTheGamePlaysIsMadeAgainAtTheNextSave)
 {
     launch();

@@ -1,7 +1,6 @@
 #include "desktop/storage/AtomicWriter.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -150,10 +149,10 @@ FileIdentity AtomicWriter::replace(const fs::path& a_file, std::string_view a_co
 {
     const fs::path target = followLinks(a_file);
     const fs::path folderPath = target.has_parent_path() ? target.parent_path() : ".";
+    // Not held with an flock: whatever holds the folder, a backup or another game, the save would wait on it. Two
+    // games that write here at once, where links lead two saves into one folder or the lock could not be had, each
+    // write a file of their own name and rename it whole, so that the file is one game's or the other's.
     const Descriptor folder(check(open(folderPath.c_str(), O_RDONLY | O_DIRECTORY), "opening the folder"));
-    // Where the save's own lock could not be had, or links lead two saves into one folder, two running games may
-    // write here at once, and take turns. A file system without locks is no reason not to save.
-    flock(folder.get(), LOCK_EX);
 
     int descriptor = -1;
     const fs::path temporary = createTemporary(target, descriptor);

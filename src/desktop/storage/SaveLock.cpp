@@ -64,12 +64,14 @@ std::string causeOf(int a_error)
     return std::generic_category().message(a_error);
 }
 
-/// A save takes a moment, a start less.
-constexpr auto LONGEST_WAIT_FOR_THE_FOLDER = std::chrono::seconds(5);
+/// Another game holds the folder for a few milliseconds at its start. What holds it longer is another program (a
+/// backup, a synchronising program), which the game does not wait for.
+constexpr auto LONGEST_WAIT_FOR_THE_FOLDER = std::chrono::seconds(1);
 constexpr auto FOLDER_POLL = std::chrono::milliseconds(5);
 
-/// Holds the folder for as long as it lives, as a save does while it writes there, so that no two starting games
-/// check, remove and make the lock at once. Where the folder cannot be held in time, or at all, it holds nothing.
+/// Holds the folder for as long as it lives, so that no two starting games check, remove and make the lock at once.
+/// Where the folder cannot be held in time, or at all, it holds nothing, and the check after the lock is taken is all
+/// that is left.
 class FolderHold
 {
 public:
