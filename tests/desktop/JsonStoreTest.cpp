@@ -380,6 +380,65 @@ TEST_F(JsonStoreTest, WhatTheStoreWritesItReadsBackHoweverLargeAndWhatIsTooLarge
     }
 }
 
+TEST_F(JsonStoreTest, ASaveNearTheLimitIsReadBackAsItWasWrittenOrRefusedAtTheStart)
+{
+    constexpr std::int64_t LIMIT = JsonStore::MAX_COMPACT_BYTES;
+    // The game's keys and thousands of others, each a long text, that take this many bytes without a space.
+    const auto valuesOfSize = [](std::int64_t a_bytes) {
+        constexpr int TEXT_LENGTH = 400;
+        Json values = {{"stars", 400}, {"isTutorialCompleted", true}, {"padding", ""}};
+        for (int key = 0; key < a_bytes / (TEXT_LENGTH + 20); ++key) {
+            values["other" + std::to_string(key)] = std::string(TEXT_LENGTH, 'x');
+        }
+        values["padding"] = std::string(a_bytes - static_cast<std::int64_t>(values.dump().size()), 'y');
+        return values;
+    };
+    struct Case
+    {
+        const char* what;
+        std::int64_t bytes;
+        int indent;
+        /// Of the game's own values, that the flush adds.
+        std::size_t grownBy;
+        bool isRead;
+        bool isWritten;
+    };
+    const Case cases[]{
+        {"compact, just under", LIMIT - 200, -1, 100, true, true},
+        // Stars of four digits for three, and the list, take 14 bytes and its text.
+        {"compact, at the limit once the game's values are in", LIMIT - 200, -1, 186, true, true},
+        {"compact, a byte past it once the game's values are in", LIMIT - 200, -1, 187, true, false},
+        {"compact, just over", LIMIT + 1, -1, 100, false, true},
+        {"indented, just under", LIMIT - 200, 2, 100, true, true},
+        {"indented, just over", LIMIT + 1, 2, 100, false, true},
+    };
+    for (const auto& [what, bytes, indent, grownBy, isRead, isWritten] : cases) {
+        SCOPED_TRACE(what);
+        const Json values = valuesOfSize(bytes);
+        folder.write("save.json", values.dump(indent));
+        {
+            JsonStore store(file);
+            EXPECT_EQ(store.get("stars"), isRead ? std::optional(number(400)) : std::nullopt);
+            EXPECT_EQ(store.setAsideAs().has_value(), !isRead);
+            Texts causes;
+            const Subscription failures =
+                store.flushFailed.listen([&](const std::string& a_cause) { causes.push_back(a_cause); });
+            store.set("stars", number(9999));
+            store.set("grown", Texts{std::string(grownBy, 'z')});
+            store.flush();
+            EXPECT_EQ(causes, isWritten ? Texts{} : Texts{"the save has grown too large to be read back"});
+        }
+        const JsonStore restarted(file);
+        EXPECT_EQ(restarted.setAsideAs(), std::nullopt) << "what was written is read back";
+        EXPECT_EQ(restarted.get("stars"), number(isWritten ? 9999 : 400));
+        EXPECT_EQ(Json::parse(folder.read("save.json"), nullptr, false).contains("other7"), isRead)
+            << "the other keys are kept";
+        fs::remove(file);
+        fs::remove(folder / "save.json.unreadable-1");
+        debugLines.take();
+    }
+}
+
 TEST_F(JsonStoreTest, ASavePutInPlaceByAnotherProgramIsKeptBesideItAndThePlayerIsToldWhere)
 {
     const std::string other = R"({"stars": 9999, "minutesPlayedTotal": 777})";

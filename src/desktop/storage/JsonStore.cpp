@@ -21,10 +21,18 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-/// A save is about 6 kB, and the values that the game writes in its keys take less than this.
-constexpr std::uintmax_t ROOM_FOR_OWN_VALUES = 65'536;
-/// Whatever the store reads, it can write back with its own values in, even where other keys fill it up.
-constexpr std::uintmax_t MAX_READ_BYTES = JsonStore::MAX_FILE_BYTES - ROOM_FOR_OWN_VALUES;
+/// Of the values as a start and a flush both judge them. Every file that a flush writes passes the next start's check,
+/// since the flush writes nothing whose values take more than MAX_COMPACT_BYTES, in a file of at most MAX_FILE_BYTES,
+/// and the start reads such a file and asks the same of the same values, whatever their spelling.
+bool fitsInASave(const std::string& a_compactText)
+{
+    return a_compactText.size() <= JsonStore::MAX_COMPACT_BYTES;
+}
+
+std::string compactText(const nlohmann::json& a_values)
+{
+    return a_values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 /// Writing recurses, so a value nested without end would overflow the stack at the first flush.
 constexpr int MAX_DEPTH = 32;
 constexpr int INDENT = 2;
@@ -319,16 +327,17 @@ JsonStore::JsonStore(fs::path a_file, std::unique_ptr<AtomicWriter> a_writer)
         return;
     }
     std::optional<Json> values = text ? parseObject(*text) : std::nullopt;
-    const std::uintmax_t size = std::max<std::uintmax_t>(identity.size, values ? values->dump().size() : 0);
-    if (values && size <= MAX_READ_BYTES) {
+    const std::string compact = values ? compactText(*values) : std::string();
+    if (values && fitsInASave(compact)) {
         *_values = std::move(*values);
         _lastSeen = identity;
         _lastTextHash = hashOf(*text);
         return;
     }
     if (!text || values) {
+        const std::uintmax_t size = std::max<std::uintmax_t>(identity.size, compact.size());
         _setAsideBecause = "is too large: it takes " + std::to_string(size) + " bytes, and a save may take " +
-                           std::to_string(MAX_READ_BYTES) + " at most";
+                           std::to_string(MAX_COMPACT_BYTES) + " at most";
     }
     setUnreadableFileAside();
 }
@@ -421,15 +430,15 @@ void JsonStore::flush()
 
 std::string JsonStore::text() const
 {
-    std::string text = _values->dump(INDENT, ' ', false, Json::error_handler_t::replace) + '\n';
-    if (text.size() > MAX_FILE_BYTES) {
-        // Indented, a large save would take more than the store reads back.
-        text = _values->dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
-    }
-    if (text.size() > MAX_FILE_BYTES) {
+    std::string compact = compactText(*_values);
+    // What the next start would refuse is not written. Only a save that another program filled up to the limit grows
+    // past it, with the game's own values.
+    if (!fitsInASave(compact)) {
         throw Refusal("the save has grown too large to be read back");
     }
-    return text;
+    std::string indented = _values->dump(INDENT, ' ', false, Json::error_handler_t::replace) + '\n';
+    // Indented, a large save would take more than a start reads.
+    return indented.size() <= MAX_FILE_BYTES ? indented : compact + '\n';
 }
 
 void JsonStore::makeFolderAgain() const
