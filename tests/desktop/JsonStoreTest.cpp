@@ -56,6 +56,23 @@ private:
     int _callsLeft;
 };
 
+/// On a file system that keeps no modes, as FAT does, which says so with this error.
+class ModelessWriter : public AtomicWriter
+{
+public:
+    explicit ModelessWriter(int a_error) : _error(a_error) {}
+
+protected:
+    int changeMode(int /*a_descriptor*/, mode_t /*a_mode*/) override
+    {
+        errno = _error;
+        return -1;
+    }
+
+private:
+    int _error;
+};
+
 struct RecordedAlerts : Alerts
 {
     Texts shown; ///< "title: message"
@@ -64,6 +81,19 @@ struct RecordedAlerts : Alerts
     {
         shown.push_back(std::string(a_title.value_or("")) + ": " + std::string(a_message));
     }
+};
+
+/// Of each flush that fails, as the player is told it.
+struct FailedFlushes
+{
+    explicit FailedFlushes(JsonStore& a_store)
+        : _listening(a_store.flushFailed.listen([this](const std::string& a_cause) { causes.push_back(a_cause); }))
+    {}
+
+    Texts causes;
+
+private:
+    Subscription _listening;
 };
 
 /// Sorted, of what a folder holds.
@@ -420,13 +450,11 @@ TEST_F(JsonStoreTest, ASaveNearTheLimitIsReadBackAsItWasWrittenOrRefusedAtTheSta
             JsonStore store(file);
             EXPECT_EQ(store.get("stars"), isRead ? std::optional(number(400)) : std::nullopt);
             EXPECT_EQ(store.setAsideAs().has_value(), !isRead);
-            Texts causes;
-            const Subscription failures =
-                store.flushFailed.listen([&](const std::string& a_cause) { causes.push_back(a_cause); });
+            const FailedFlushes failures(store);
             store.set("stars", number(9999));
             store.set("grown", Texts{std::string(grownBy, 'z')});
             store.flush();
-            EXPECT_EQ(causes, isWritten ? Texts{} : Texts{"the save has grown too large to be read back"});
+            EXPECT_EQ(failures.causes, isWritten ? Texts{} : Texts{"the save has grown too large to be read back"});
         }
         const JsonStore restarted(file);
         EXPECT_EQ(restarted.setAsideAs(), std::nullopt) << "what was written is read back";
@@ -526,14 +554,12 @@ TEST_F(JsonStoreTest, AFolderThatHasGoneIsMadeAgainAsAtAFirstStart)
     const fs::path save = folder / "data" / "plinkett" / "save.json";
     fs::create_directories(save.parent_path());
     JsonStore store(save);
-    Texts causes;
-    const Subscription failures =
-        store.flushFailed.listen([&](const std::string& a_cause) { causes.push_back(a_cause); });
+    const FailedFlushes failures(store);
     fs::remove_all(folder / "data");
     store.set("stars", number(5));
     store.flush();
     EXPECT_EQ(JsonStore(save).get("stars"), number(5));
-    EXPECT_THAT(causes, IsEmpty());
+    EXPECT_THAT(failures.causes, IsEmpty());
     for (const fs::path& made : {folder / "data", folder / "data" / "plinkett"}) {
         EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
     }
@@ -594,6 +620,25 @@ TEST_F(JsonStoreTest, RefusedValuesAreToldWithTheNameOfTheKeptCopy)
     debugLines.take();
 }
 
+TEST_F(JsonStoreTest, ASaveIsWrittenWhereTheFileSystemKeepsNoModesAndOnAnyOtherErrorIsNot)
+{
+    const std::pair<int, bool> cases[]{{ENOSYS, true}, {EPERM, true}, {EOPNOTSUPP, true}, {EIO, false}};
+    for (const auto& [error, isWritten] : cases) {
+        SCOPED_TRACE(std::strerror(error));
+        folder.write("save.json", R"({"stars": 1})");
+        JsonStore store(file, std::make_unique<ModelessWriter>(error));
+        const FailedFlushes failures(store);
+        store.set("stars", number(2));
+        store.flush();
+        store.set("stars", number(3));
+        store.flush();
+        EXPECT_EQ(JsonStore(file).get("stars"), number(isWritten ? 3 : 1));
+        EXPECT_EQ(failures.causes, isWritten ? Texts{} : Texts(2, std::strerror(EIO)));
+        EXPECT_THAT(namesIn(folder / ""), ElementsAre("save.json"));
+        debugLines.take();
+    }
+}
+
 TEST_F(JsonStoreTest, AFailureAtAnyStepIsReportedLeavesAWholeFileAndIsMadeUpFor)
 {
     const Texts steps{"opening the folder", "creating",          "writing", "writing", "syncing", "closing",
@@ -602,13 +647,11 @@ TEST_F(JsonStoreTest, AFailureAtAnyStepIsReportedLeavesAWholeFileAndIsMadeUpFor)
         SCOPED_TRACE(steps[step]);
         folder.write("save.json", R"({"stars": 1})");
         JsonStore store(file, std::make_unique<FailingWriter>(step));
-        Texts causes;
-        const Subscription failures =
-            store.flushFailed.listen([&](const std::string& a_cause) { causes.push_back(a_cause); });
+        const FailedFlushes failures(store);
         store.set("stars", number(2));
         store.flush();
         EXPECT_THAT(debugLines.take(), ElementsAre(HasSubstr(steps[step] + ": No space left")));
-        EXPECT_THAT(causes, ElementsAre("No space left on device"));
+        EXPECT_THAT(failures.causes, ElementsAre("No space left on device"));
         EXPECT_EQ(JsonStore(file).get("stars"), number(step + 1 < steps.size() ? 1 : 2));
         EXPECT_THAT(namesIn(folder / ""), ElementsAre("save.json"));
 

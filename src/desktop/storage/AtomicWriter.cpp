@@ -48,6 +48,12 @@ Result check(Result a_result, const char* a_step)
     return a_result;
 }
 
+/// Of a file system that cannot keep a mode, or of a file that is not this user's own.
+bool keepsNoModes(int a_error)
+{
+    return a_error == ENOSYS || a_error == EPERM || a_error == EOPNOTSUPP || a_error == ENOTSUP;
+}
+
 class Descriptor
 {
 public:
@@ -198,7 +204,11 @@ void AtomicWriter::keepMode(const fs::path& a_file, const fs::path& a_modeOf, in
     {};
     if ((::lstat(a_file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ||
         (!a_modeOf.empty() && ::lstat(a_modeOf.c_str(), &status) == 0 && S_ISREG(status.st_mode))) {
-        check(fchmod(a_descriptor, status.st_mode & ALL_PERMISSIONS), "keeping the mode");
+        // FAT and exFAT, and some network mounts, keep no modes, and a save is written there all the same. The new
+        // file is this user's own, so that a refusal is the file system's.
+        if (changeMode(a_descriptor, status.st_mode & ALL_PERMISSIONS) != 0 && !keepsNoModes(errno)) {
+            check(-1, "keeping the mode");
+        }
     }
 }
 
@@ -240,6 +250,11 @@ int AtomicWriter::close(int a_descriptor)
 int AtomicWriter::rename(const char* a_from, const char* a_to)
 {
     return ::rename(a_from, a_to);
+}
+
+int AtomicWriter::changeMode(int a_descriptor, mode_t a_mode)
+{
+    return ::fchmod(a_descriptor, a_mode);
 }
 
 } // namespace plinkett

@@ -42,9 +42,9 @@ public:
     virtual ~AtomicWriter() = default;
 
     /// Through symbolic links, beside the file that they lead to, which keeps its mode, or where there is none yet
-    /// takes that of another file. The content goes to a new temporary file first, which neither follows nor replaces
-    /// whatever already has its name. Gives what the new file is. Throws `std::system_error`, and then the file is
-    /// still whole and no temporary file is left.
+    /// takes that of another file, where the file system keeps modes. The content goes to a new temporary file first,
+    /// which neither follows nor replaces whatever already has its name. Gives what the new file is. Throws
+    /// `std::system_error`, and then the file is still whole and no temporary file is left.
     FileIdentity replace(const std::filesystem::path& a_file, std::string_view a_content,
                          const std::filesystem::path& a_modeOf = {});
 
@@ -55,10 +55,11 @@ protected:
     virtual int sync(int a_descriptor);
     virtual int close(int a_descriptor);
     virtual int rename(const char* a_from, const char* a_to);
+    virtual int changeMode(int a_descriptor, mode_t a_mode);
 
 private:
     std::filesystem::path createTemporary(const std::filesystem::path& a_file, int& a_descriptor);
-    static void keepMode(const std::filesystem::path& a_file, const std::filesystem::path& a_modeOf, int a_descriptor);
+    void keepMode(const std::filesystem::path& a_file, const std::filesystem::path& a_modeOf, int a_descriptor);
     /// Takes the descriptor over.
     FileIdentity writeAndSync(int a_descriptor, std::string_view a_content);
 };
