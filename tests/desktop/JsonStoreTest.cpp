@@ -655,8 +655,13 @@ TEST_F(JsonStoreTest, AFailureAtAnyStepIsReportedLeavesAWholeFileAndIsMadeUpFor)
         EXPECT_EQ(JsonStore(file).get("stars"), number(step + 1 < steps.size() ? 1 : 2));
         EXPECT_THAT(namesIn(folder / ""), ElementsAre("save.json"));
 
+        std::size_t othersKept = 0;
+        const Subscription others = store.otherFileKept.listen([&](const fs::path&) { ++othersKept; });
         store.flush();
         EXPECT_EQ(JsonStore(file).get("stars"), number(2));
+        EXPECT_THAT(namesIn(folder / ""), ElementsAre("save.json")) << "what it wrote is its own";
+        EXPECT_EQ(othersKept, 0U);
+        EXPECT_THAT(debugLines.take(), IsEmpty());
     }
 }
 

@@ -171,7 +171,9 @@ FileIdentity AtomicWriter::replace(const fs::path& a_file, std::string_view a_co
         unlink(temporary.c_str());
         throw;
     }
-    check(sync(folder.get()), "syncing the folder");
+    if (sync(folder.get()) < 0) {
+        throw UnsyncedReplace(errno, "syncing the folder", written);
+    }
     return written;
 }
 

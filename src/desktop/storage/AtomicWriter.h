@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace plinkett {
 
@@ -22,6 +23,17 @@ struct FileIdentity
     std::timespec modified{};
 
     bool operator==(const FileIdentity& a_other) const;
+};
+
+/// From a replace whose new file is in place, but whose folder could not be synced, so that a power cut may yet bring
+/// back the file before it.
+struct UnsyncedReplace : std::system_error
+{
+    UnsyncedReplace(int a_error, const char* a_step, const FileIdentity& a_written)
+        : std::system_error(a_error, std::generic_category(), a_step), written(a_written)
+    {}
+
+    FileIdentity written;
 };
 
 /// Of the regular file at the path itself; nothing for anything else.
@@ -44,7 +56,8 @@ public:
     /// Through symbolic links, beside the file that they lead to, which keeps its mode, or where there is none yet
     /// takes that of another file, where the file system keeps modes. The content goes to a new temporary file first,
     /// which neither follows nor replaces whatever already has its name. Gives what the new file is. Throws
-    /// `std::system_error`, and then the file is still whole and no temporary file is left.
+    /// `std::system_error`, and then the file is still whole and no temporary file is left: the old one, or with
+    /// `UnsyncedReplace` the new one.
     FileIdentity replace(const std::filesystem::path& a_file, std::string_view a_content,
                          const std::filesystem::path& a_modeOf = {});
 

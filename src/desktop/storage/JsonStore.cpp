@@ -417,10 +417,19 @@ void JsonStore::flush()
             keepFileAsItWas();
         }
         const std::string written = text();
-        // A new save after a damaged one is as private as that was.
-        _lastSeen = _writer->replace(_file, written, _setAsideAs.value_or(fs::path()));
-        _lastTextHash = hashOf(written);
-        _hasFlushed = true;
+        const auto remember = [&](const FileIdentity& a_written) {
+            _lastSeen = a_written;
+            _lastTextHash = hashOf(written);
+            _hasFlushed = true;
+        };
+        try {
+            // A new save after a damaged one is as private as that was.
+            remember(_writer->replace(_file, written, _setAsideAs.value_or(fs::path())));
+        } catch (const UnsyncedReplace& failure) {
+            // What stands there is the store's own all the same, and no other program's to be kept at the next flush.
+            remember(failure.written);
+            throw;
+        }
     } catch (const Refusal& refusal) {
         fail(refusal.what(), refusal.what());
     } catch (const std::system_error& error) {
