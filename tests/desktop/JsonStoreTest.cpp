@@ -526,6 +526,31 @@ TEST_F(JsonStoreTest, ASavePutInPlaceByAnotherProgramIsKeptBesideItAndThePlayerI
     }
 }
 
+TEST_F(JsonStoreTest, ASaveChangedInPlaceWithItsTimePutBackIsKeptLikeAnyOther)
+{
+    // What the writer gives is the file as it stands once it has its name, which so never looks changed.
+    const FileIdentity written = AtomicWriter().replace(file, "{}");
+    EXPECT_EQ(written, identityOf(file));
+    JsonStore store(file);
+    std::vector<fs::path> told;
+    const Subscription others = store.otherFileKept.listen([&](const fs::path& a_keptAs) { told.push_back(a_keptAs); });
+    store.set("stars", number(400));
+    store.flush();
+    std::string other = folder.read("save.json");
+    other.replace(other.find("400"), 3, "999");
+    const fs::file_time_type modified = fs::last_write_time(file);
+    // As "dd conv=notrunc" writes over it, and "touch -d" puts its time back.
+    std::ofstream(file, std::ios::in | std::ios::out | std::ios::binary) << other;
+    fs::last_write_time(file, modified);
+    store.set("stars", number(401));
+    store.flush();
+
+    EXPECT_EQ(folder.read("save.json.other-1"), other);
+    EXPECT_EQ(JsonStore(file).get("stars"), number(401));
+    EXPECT_THAT(told, ElementsAre(file.string() + ".other-1"));
+    debugLines.take();
+}
+
 TEST_F(JsonStoreTest, ASavePutInPlaceThatCannotBeKeptIsNotWrittenOver)
 {
     folder.write("save.json", R"({"stars": 400})");

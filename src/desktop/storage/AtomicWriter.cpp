@@ -75,18 +75,24 @@ private:
     int _number;
 };
 
+} // namespace
+
 FileIdentity identityFrom(const struct stat& a_status)
 {
-    return {
-        .device = a_status.st_dev, .inode = a_status.st_ino, .size = a_status.st_size, .modified = a_status.st_mtim};
+    return {.device = a_status.st_dev,
+            .inode = a_status.st_ino,
+            .size = a_status.st_size,
+            .modified = a_status.st_mtim,
+            .changed = a_status.st_ctim};
 }
-
-} // namespace
 
 bool FileIdentity::operator==(const FileIdentity& a_other) const
 {
+    const auto isSame = [](const std::timespec& a_one, const std::timespec& a_two) {
+        return a_one.tv_sec == a_two.tv_sec && a_one.tv_nsec == a_two.tv_nsec;
+    };
     return device == a_other.device && inode == a_other.inode && size == a_other.size &&
-           modified.tv_sec == a_other.modified.tv_sec && modified.tv_nsec == a_other.modified.tv_nsec;
+           isSame(modified, a_other.modified) && isSame(changed, a_other.changed);
 }
 
 std::optional<FileIdentity> identityOf(const fs::path& a_file)
@@ -162,15 +168,24 @@ FileIdentity AtomicWriter::replace(const fs::path& a_file, std::string_view a_co
 
     int descriptor = -1;
     const fs::path temporary = createTemporary(target, descriptor);
-    FileIdentity written;
+    int looking = -1;
     try {
         keepMode(target, a_modeOf, descriptor);
-        written = writeAndSync(descriptor, a_content);
+        looking = writeAndSync(descriptor, a_content);
         check(rename(temporary.c_str(), target.c_str()), "renaming");
     } catch (const std::system_error&) {
+        if (looking >= 0) {
+            ::close(looking);
+        }
         unlink(temporary.c_str());
         throw;
     }
+    // Once it has its name, since on some file systems the rename moves its change time.
+    const Descriptor inPlace(looking);
+    struct stat status
+    {};
+    check(fstat(inPlace.get(), &status), "looking at what was written");
+    const FileIdentity written = identityFrom(status);
     if (sync(folder.get()) < 0) {
         throw UnsyncedReplace(errno, "syncing the folder", written);
     }
@@ -214,19 +229,16 @@ void AtomicWriter::keepMode(const fs::path& a_file, const fs::path& a_modeOf, in
     }
 }
 
-FileIdentity AtomicWriter::writeAndSync(int a_descriptor, std::string_view a_content)
+int AtomicWriter::writeAndSync(int a_descriptor, std::string_view a_content)
 {
     Descriptor file(a_descriptor);
     while (!a_content.empty()) {
         a_content.remove_prefix(check(write(file.get(), a_content), "writing"));
     }
     check(sync(file.get()), "syncing");
-    // Once written: the rename changes neither its size nor its time.
-    struct stat status
-    {};
-    check(fstat(file.get(), &status), "looking at what was written");
+    Descriptor looking(check(::fcntl(file.get(), F_DUPFD_CLOEXEC, 0), "looking at what was written"));
     check(close(file.release()), "closing");
-    return identityFrom(status);
+    return looking.release();
 }
 
 int AtomicWriter::open(const char* a_path, int a_flags)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <ctime>
@@ -21,6 +22,8 @@ struct FileIdentity
     ino_t inode = 0;
     off_t size = 0;
     std::timespec modified{};
+    /// Which a program that writes the file in place and puts its time back moves all the same.
+    std::timespec changed{};
 
     bool operator==(const FileIdentity& a_other) const;
 };
@@ -38,6 +41,7 @@ struct UnsyncedReplace : std::system_error
 
 /// Of the regular file at the path itself; nothing for anything else.
 std::optional<FileIdentity> identityOf(const std::filesystem::path& a_file);
+FileIdentity identityFrom(const struct stat& a_status);
 
 /// Makes the folder, and each folder missing on the way, for the user alone. Throws `std::system_error`.
 void makeFolders(const std::filesystem::path& a_folder);
@@ -73,8 +77,8 @@ protected:
 private:
     std::filesystem::path createTemporary(const std::filesystem::path& a_file, int& a_descriptor);
     void keepMode(const std::filesystem::path& a_file, const std::filesystem::path& a_modeOf, int a_descriptor);
-    /// Takes the descriptor over.
-    FileIdentity writeAndSync(int a_descriptor, std::string_view a_content);
+    /// Takes the descriptor over, and gives another of the same file, to look at it once it has its name.
+    int writeAndSync(int a_descriptor, std::string_view a_content);
 };
 
 } // namespace plinkett

@@ -178,8 +178,7 @@ std::optional<std::string> readText(const fs::path& a_file, std::string& a_cause
         return std::nullopt;
     }
     if (a_identity != nullptr) {
-        *a_identity = {
-            .device = status.st_dev, .inode = status.st_ino, .size = status.st_size, .modified = status.st_mtim};
+        *a_identity = identityFrom(status);
     }
     if (static_cast<std::uintmax_t>(status.st_size) > JsonStore::MAX_FILE_BYTES) {
         return std::nullopt;
