@@ -612,7 +612,7 @@ TEST_F(JsonStoreTest, AFolderOnTheWayThatCannotBeEnteredIsToldWithItsOwnerAndHow
                 : "you have closed the folder " + data.string() + " to yourself. To open it again, run \"chmod u+rwx " +
                       data.string() + "\" in a terminal";
         const std::string told = asAnotherUser([&] {
-            const SaveLock lock(save);
+            SaveLock lock(save);
             JsonStore store(save, lock);
             store.flush();
             return store.heldBack().value_or("not held back") +
@@ -736,7 +736,7 @@ TEST_F(JsonStoreTest, AtTheStartThePlayerIsToldOfASaveLeftAsItIsOrOfALockThatCan
         SCOPED_TRACE(what);
         fs::create_directory(folder / inTheWay);
         RecordedAlerts alerts;
-        const SaveLock lock(file);
+        SaveLock lock(file);
         JsonStore store(file, lock);
         const SaveFailureAlert alert(store, lock, alerts);
         store.flush();
@@ -776,13 +776,13 @@ TEST_F(JsonStoreTest, OnlyOurOwnLeftoversBesideTheSaveAreRemovedAndOnlyByTheGame
     fs::create_directory(folder / "elsewhere/real.json.lock");
     const Texts planted = namesIn(folder / "elsewhere");
     {
-        const SaveLock lock(file);
+        SaveLock lock(file);
         const JsonStore store(file, lock);
         EXPECT_EQ(namesIn(folder / "elsewhere"), planted);
     }
     fs::remove(folder / "elsewhere/real.json.lock");
     {
-        const SaveLock lock(file);
+        SaveLock lock(file);
         const JsonStore store(file, lock);
         EXPECT_EQ(store.get("stars"), number(1));
     }

@@ -341,8 +341,9 @@ JsonStore::JsonStore(fs::path a_file, std::unique_ptr<AtomicWriter> a_writer)
     setUnreadableFileAside();
 }
 
-JsonStore::JsonStore(fs::path a_file, const SaveLock& a_lock) : JsonStore(std::move(a_file))
+JsonStore::JsonStore(fs::path a_file, SaveLock& a_lock) : JsonStore(std::move(a_file))
 {
+    _lock = &a_lock;
     if (a_lock.isHeld()) {
         removeLeftovers(_file);
     }
@@ -408,6 +409,9 @@ void JsonStore::flush()
     }
     try {
         makeFolderAgain();
+        if (_lock != nullptr) {
+            _lock->keep();
+        }
         // What held the refused values has gone then, and what replaced it is kept whole.
         if (keepOtherFile()) {
             _isFileToBeKept = false;

@@ -40,8 +40,9 @@ public:
     /// With an empty path, every flush fails.
     explicit JsonStore(std::filesystem::path a_file,
                        std::unique_ptr<AtomicWriter> a_writer = std::make_unique<AtomicWriter>());
-    /// Where the lock is held, the temporary files that an earlier game left halfway are removed.
-    JsonStore(std::filesystem::path a_file, const SaveLock& a_lock);
+    /// Where the lock is held, the temporary files that an earlier game left halfway are removed. Each flush keeps the
+    /// lock before it writes, and throws where another game has taken it meanwhile.
+    JsonStore(std::filesystem::path a_file, SaveLock& a_lock);
     ~JsonStore() override;
 
     /// Empty where there is no data folder.
@@ -71,6 +72,7 @@ private:
 
     std::filesystem::path _file;
     std::unique_ptr<AtomicWriter> _writer;
+    SaveLock* _lock = nullptr;
     std::unique_ptr<nlohmann::json> _values;
     std::optional<std::string> _heldBack;
     std::optional<std::filesystem::path> _setAsideAs;

@@ -25,6 +25,11 @@ public:
     SaveLock& operator=(const SaveLock&) = delete;
     ~SaveLock();
 
+    /// Where the folder was made again, or another put in its place, since the lock was taken, takes it there again;
+    /// where there was no folder to lock at the start, takes it once there is one. Before each save, so that a game
+    /// started afterwards stops at its start. Throws, as a start does, when another game holds it by then.
+    void keep();
+
     bool isHeld() const { return _descriptor >= 0; }
     /// Empty where there is nothing to lock: no data folder, or a save that is no file, which nothing writes.
     const std::filesystem::path& file() const { return _file; }
@@ -32,15 +37,20 @@ public:
     const std::optional<std::string>& failure() const { return _failure; }
 
 private:
+    static std::filesystem::path lockFileOf(const std::filesystem::path& a_save);
+    void take();
+    void release();
     /// A regular file's descriptor, or -1 and the cause, which is empty where there is no folder.
     int openLockFile(std::string& a_cause) const;
     bool removeWhatIsInTheWay() const;
     bool isAtTheName(int a_descriptor) const;
     void fail(const std::string& a_cause);
 
+    std::filesystem::path _save;
     std::filesystem::path _file;
     std::optional<std::string> _failure;
     int _descriptor = -1;
+    bool _isWaitingForFolder = false;
 };
 
 } // namespace plinkett
