@@ -51,7 +51,7 @@ TEST(SaveLockTest, OneGameToASaveWhicheverFolderOrLinkLeadsToIt)
     EXPECT_THAT([&] { SaveLock second(folder / "one/save.json"); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     EXPECT_NO_THROW(SaveLock(folder / "other/save.json"));
-    // Each save locks the folder while it writes.
+    // The folder is held only while the lock is taken.
     const int saveFolder = open((folder / "one").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     EXPECT_EQ(flock(saveFolder, LOCK_EX | LOCK_NB), 0);
     close(saveFolder);

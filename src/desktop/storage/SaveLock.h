@@ -13,13 +13,13 @@ class SaveLock
 {
 public:
     /// In a file beside the one that the save's links lead to, so that every folder whose save leads there shares it.
-    /// It is checked and made while the folder is held, so that of two games that start at once only one replaces it.
-    /// The folder is waited for a second at most: where another program holds it longer, or the file system keeps no
-    /// locks, two games that start in the same instant on a lock that must be replaced may both play. A lock in place
-    /// that one game holds stops every other.
+    /// It is checked and made while the folder is held, so that of two games that start at once only one replaces it,
+    /// and the other finds it held. The folder is waited for a second at most: where another program holds it longer,
+    /// two games that start in the same instant on a lock that must be replaced may both play. A lock in place that one
+    /// game holds stops every other.
     /// Whatever stands at its name that cannot serve as a lock, but a folder, is replaced, unless another user's game
-    /// holds it. Throws when another game holds it. One that cannot be had at all is no reason not to play, and holds
-    /// nothing.
+    /// holds it. Throws when another game holds it. One that cannot be had at all, as on a file system that keeps no
+    /// locks, is no reason not to play, and holds nothing.
     explicit SaveLock(const std::filesystem::path& a_save);
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
