@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <random>
 #include <string>
 #include <system_error>
@@ -48,10 +50,12 @@ Result check(Result a_result, const char* a_step)
     return a_result;
 }
 
-/// Of a file system that cannot keep a mode, or of a file that is not this user's own.
+/// What a file system that cannot keep a mode answers. Some systems tell the last two apart.
+constexpr std::array KEEPS_NO_MODES{ENOSYS, EPERM, EOPNOTSUPP, ENOTSUP};
+
 bool keepsNoModes(int a_error)
 {
-    return a_error == ENOSYS || a_error == EPERM || a_error == EOPNOTSUPP || a_error == ENOTSUP;
+    return std::ranges::find(KEEPS_NO_MODES, a_error) != KEEPS_NO_MODES.end();
 }
 
 class Descriptor
