@@ -22,6 +22,8 @@ class SaveGameTest : public RealGameTest
 {
 public:
     static constexpr uid_t NOBODY = 65534;
+    /// In the menu, whose visit is saved at once.
+    static constexpr Point TWITTER{1008, 252};
 
     fs::path data = folder / "plinkett";
 
@@ -285,9 +287,12 @@ TEST_F(SaveGameTest, AFolderThatAnotherProgramHoldsKeepsNoSaveWaitingAndTheGameA
     // As "flock -x" on the folder, a backup for one, holds it: for as long as the test runs.
     const int held = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
-    launch();
+    launch(withoutBrowser());
     waitFor(
         "the menu's save", [&] { return folder.read(SAVE_FILE) != save; }, 30s);
+    clickUntilEvent(TWITTER, "MenuScene Twitter button clicked");
+    waitFor(
+        "the visit's save", [&] { return saved("pendingHasFollowedTwitter") == true; }, 30s);
     clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
     EXPECT_EQ(closeWindow(), 0);
     EXPECT_EQ(saved("stars"), 400);
@@ -308,8 +313,6 @@ TEST_F(SaveGameTest, ADataFolderRemovedWhileTheGamePlaysIsMadeAgainAtTheNextSave
 
 TEST_F(SaveGameTest, AGameThatSavesIntoAFolderMadeAgainOrPutInAnothersPlaceStopsAGameStartedThen)
 {
-    // Whose visit is saved at once.
-    constexpr Point TWITTER{1008, 252};
     const Texts variables = withoutBrowser();
     const std::pair<const char*, std::function<void()>> cases[]{
         {"removed", [&] { fs::remove_all(data); }},
