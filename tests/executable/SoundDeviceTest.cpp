@@ -16,9 +16,9 @@ namespace {
 constexpr double HEARD_LOUDNESS = 50;
 /// A device that is there again is found this soon, with room for a busy machine.
 constexpr std::chrono::seconds FINDING_TIME = 12s;
-/// Far less than a sound server that does not answer holds SDL's calls: an open for half a minute, a close for as long
-/// as the server does not answer. Room for a busy machine, where a quit that waits on nothing takes about a second.
-constexpr std::chrono::seconds ANSWERING_TIME = 8s;
+/// Half of what a sound server that does not answer holds SDL's open for, and it holds a close for as long as it does
+/// not answer. Room for a busy machine, where the menu answers about 3 s after the start and a quit ends in a second.
+constexpr std::chrono::seconds ANSWERING_TIME = 15s;
 /// The menus play music all the time.
 constexpr Point OPTIONS_BUTTON = ButtonRow::place(3);
 
@@ -208,8 +208,10 @@ TEST_F(SoundDeviceTest, AServerThatDoesNotAnswerHoldsNeitherTheStartNorTheFocusN
     });
     desktop.focus(window);
     waitForEvent("App Activated", 1, ANSWERING_TIME);
+    std::filesystem::remove(folder / SAVE_FILE);
     desktop.close(window);
     EXPECT_EQ(waitForExit(ANSWERING_TIME), 0);
+    EXPECT_EQ(saved("level"), 1);
 }
 
 TEST_F(SoundDeviceTest, GivesTheDeviceBackWhileStoppedAndLooksForNoneUntilItGoesOn)
