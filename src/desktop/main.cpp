@@ -8,7 +8,7 @@
 
 namespace {
 
-/// For what is left once the game has saved: a frame's worth of tidying up where every program answers.
+/// Time enough for the tidying up that follows the save, where every program answers.
 constexpr auto TIDYING_TIME = std::chrono::seconds(1);
 
 /// Once the game has saved, nothing is left that is worth waiting for, while SDL waits for its audio threads, and a
