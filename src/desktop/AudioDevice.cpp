@@ -25,18 +25,27 @@ void ignoreAlsaError(const char* /*a_file*/, int /*a_line*/, const char* /*a_fun
                      const char* /*a_format*/, ...)
 {}
 
-/// On a machine with no sound card, ALSA's library prints several lines of its own while SDL tries it. The game's one
-/// line says why it is silent, with ALSA's reason in it.
-void quietenAlsa()
+/// Before SDL's audio starts, which is when it loads ALSA's library. On a machine with no sound card, that library
+/// prints several lines of its own while SDL tries it: the game's one line says why it is silent, with ALSA's reason
+/// in it.
+void readyAlsa()
 {
     using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetErrorHandler = int (*)(ErrorHandler);
+    using ForgetConfiguration = int (*)();
     // Loaded once and kept, so that SDL's own load of it finds the same library and handler.
     static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
-    if (alsa != nullptr) {
-        if (auto* setHandler = reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
-            setHandler(ignoreAlsaError);
-        }
+    if (alsa == nullptr) {
+        return;
+    }
+    if (auto* setHandler = reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(ignoreAlsaError);
+    }
+    // The library reads its configuration once and keeps it, and the one that a sound server's plugin brings chooses
+    // the default device by whether the server ran at that moment: a server that came later would never be used.
+    // Nothing uses the configuration while SDL's audio is quit, so it is read afresh for each try.
+    if (auto* forget = reinterpret_cast<ForgetConfiguration>(dlsym(alsa, "snd_config_update_free_global"))) {
+        forget();
     }
 }
 
@@ -49,9 +58,12 @@ SDL_AudioDeviceID openDevice(Mixer& a_mixer)
                                .samples = BUFFER_SAMPLE_FRAMES,
                                .callback = fillBuffer,
                                .userdata = &a_mixer};
-    quietenAlsa();
+    const bool isStarted = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    if (!isStarted) {
+        readyAlsa();
+    }
     SDL_AudioDeviceID device = 0;
-    if (SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (isStarted || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     }
     // SDL keeps the driver that started, even one that finds no device, while a sound server may come later. Quitting
@@ -67,18 +79,13 @@ SDL_AudioDeviceID openDevice(Mixer& a_mixer)
 AudioDevice::AudioDevice(Mixer& a_mixer)
     : _mixer(a_mixer), _finder([&a_mixer] { return openDevice(a_mixer); }, RETRY_INTERVAL)
 {
-    if (const SDL_AudioDeviceID device = openDevice(_mixer); device != 0) {
-        play(device);
-    } else {
-        debugLine(std::string("No audio device, so the game is silent: ") + SDL_GetError());
-        _isMissing = true;
-        _finder.look(0, false);
-    }
+    // The first open too, since a sound server that does not answer would hold the start.
+    _finder.look(0, true);
 }
 
 AudioDevice::~AudioDevice()
 {
-    close();
+    _finder.close(std::exchange(_device, 0));
 }
 
 void AudioDevice::setSuspended(bool a_isSuspended)
@@ -88,10 +95,7 @@ void AudioDevice::setSuspended(bool a_isSuspended)
     }
     if (a_isSuspended) {
         _finder.stopLooking();
-        close();
-        if (const SDL_AudioDeviceID found = _finder.take(); found != 0) {
-            SDL_CloseAudioDevice(found);
-        }
+        _finder.close(std::exchange(_device, 0));
     } else {
         _finder.look(0, true);
     }
@@ -108,6 +112,10 @@ void AudioDevice::advance(double a_seconds)
         }
         play(found);
     } else {
+        if (const auto failure = _finder.takeFirstFailure()) {
+            debugLine("No audio device, so the game is silent: " + *failure);
+            _isMissing = true;
+        }
         _mixer.skip(a_seconds);
     }
 }
@@ -131,13 +139,6 @@ void AudioDevice::play(SDL_AudioDeviceID a_device)
 {
     _device = a_device;
     SDL_PauseAudioDevice(_device, 0);
-}
-
-void AudioDevice::close()
-{
-    if (_device != 0) {
-        SDL_CloseAudioDevice(std::exchange(_device, 0));
-    }
 }
 
 } // namespace plinkett

@@ -27,7 +27,6 @@ public:
 
 private:
     void play(SDL_AudioDeviceID a_device);
-    void close();
 
     Mixer& _mixer;
     AudioDeviceFinder _finder;

@@ -56,6 +56,23 @@ private:
     int _callsLeft;
 };
 
+/// On a file system that keeps no modes, as FAT does, which says so with this error.
+class ModelessWriter : public AtomicWriter
+{
+public:
+    explicit ModelessWriter(int a_error) : _error(a_error) {}
+
+protected:
+    int changeMode(int /*a_descriptor*/, mode_t /*a_mode*/) override
+    {
+        errno = _error;
+        return -1;
+    }
+
+private:
+    int _error;
+};
+
 struct RecordedAlerts : Alerts
 {
     Texts shown; ///< "title: message"
@@ -64,6 +81,19 @@ struct RecordedAlerts : Alerts
     {
         shown.push_back(std::string(a_title.value_or("")) + ": " + std::string(a_message));
     }
+};
+
+/// Of each flush that fails, as the player is told it.
+struct FailedFlushes
+{
+    explicit FailedFlushes(JsonStore& a_store)
+        : _listening(a_store.flushFailed.listen([this](const std::string& a_cause) { causes.push_back(a_cause); }))
+    {}
+
+    Texts causes;
+
+private:
+    Subscription _listening;
 };
 
 /// Sorted, of what a folder holds.
@@ -380,6 +410,63 @@ TEST_F(JsonStoreTest, WhatTheStoreWritesItReadsBackHoweverLargeAndWhatIsTooLarge
     }
 }
 
+TEST_F(JsonStoreTest, ASaveNearTheLimitIsReadBackAsItWasWrittenOrRefusedAtTheStart)
+{
+    constexpr std::int64_t LIMIT = JsonStore::MAX_COMPACT_BYTES;
+    // The game's keys and thousands of others, each a long text, that take this many bytes without a space.
+    const auto valuesOfSize = [](std::int64_t a_bytes) {
+        constexpr int TEXT_LENGTH = 400;
+        Json values = {{"stars", 400}, {"isTutorialCompleted", true}, {"padding", ""}};
+        for (int key = 0; key < a_bytes / (TEXT_LENGTH + 20); ++key) {
+            values["other" + std::to_string(key)] = std::string(TEXT_LENGTH, 'x');
+        }
+        values["padding"] = std::string(a_bytes - static_cast<std::int64_t>(values.dump().size()), 'y');
+        return values;
+    };
+    struct Case
+    {
+        const char* what;
+        std::int64_t bytes;
+        int indent;
+        /// Of the game's own values, that the flush adds.
+        std::size_t grownBy;
+        bool isRead;
+        bool isWritten;
+    };
+    const Case cases[]{
+        {"compact, just under", LIMIT - 200, -1, 100, true, true},
+        // Stars of four digits for three, and the list, take 14 bytes and its text.
+        {"compact, at the limit once the game's values are in", LIMIT - 200, -1, 186, true, true},
+        {"compact, a byte past it once the game's values are in", LIMIT - 200, -1, 187, true, false},
+        {"compact, just over", LIMIT + 1, -1, 100, false, true},
+        {"indented, just under", LIMIT - 200, 2, 100, true, true},
+        {"indented, just over", LIMIT + 1, 2, 100, false, true},
+    };
+    for (const auto& [what, bytes, indent, grownBy, isRead, isWritten] : cases) {
+        SCOPED_TRACE(what);
+        const Json values = valuesOfSize(bytes);
+        folder.write("save.json", values.dump(indent));
+        {
+            JsonStore store(file);
+            EXPECT_EQ(store.get("stars"), isRead ? std::optional(number(400)) : std::nullopt);
+            EXPECT_EQ(store.setAsideAs().has_value(), !isRead);
+            const FailedFlushes failures(store);
+            store.set("stars", number(9999));
+            store.set("grown", Texts{std::string(grownBy, 'z')});
+            store.flush();
+            EXPECT_EQ(failures.causes, isWritten ? Texts{} : Texts{"the save has grown too large to be read back"});
+        }
+        const JsonStore restarted(file);
+        EXPECT_EQ(restarted.setAsideAs(), std::nullopt) << "what was written is read back";
+        EXPECT_EQ(restarted.get("stars"), number(isWritten ? 9999 : 400));
+        EXPECT_EQ(Json::parse(folder.read("save.json"), nullptr, false).contains("other7"), isRead)
+            << "the other keys are kept";
+        fs::remove(file);
+        fs::remove(folder / "save.json.unreadable-1");
+        debugLines.take();
+    }
+}
+
 TEST_F(JsonStoreTest, ASavePutInPlaceByAnotherProgramIsKeptBesideItAndThePlayerIsToldWhere)
 {
     const std::string other = R"({"stars": 9999, "minutesPlayedTotal": 777})";
@@ -439,6 +526,31 @@ TEST_F(JsonStoreTest, ASavePutInPlaceByAnotherProgramIsKeptBesideItAndThePlayerI
     }
 }
 
+TEST_F(JsonStoreTest, ASaveChangedInPlaceWithItsTimePutBackIsKeptLikeAnyOther)
+{
+    // What the writer gives is the file as it stands once it has its name, which so never looks changed.
+    const FileIdentity written = AtomicWriter().replace(file, "{}");
+    EXPECT_EQ(written, identityOf(file));
+    JsonStore store(file);
+    std::vector<fs::path> told;
+    const Subscription others = store.otherFileKept.listen([&](const fs::path& a_keptAs) { told.push_back(a_keptAs); });
+    store.set("stars", number(400));
+    store.flush();
+    std::string other = folder.read("save.json");
+    other.replace(other.find("400"), 3, "999");
+    const fs::file_time_type modified = fs::last_write_time(file);
+    // As "dd conv=notrunc" writes over it, and "touch -d" puts its time back.
+    std::ofstream(file, std::ios::in | std::ios::out | std::ios::binary) << other;
+    fs::last_write_time(file, modified);
+    store.set("stars", number(401));
+    store.flush();
+
+    EXPECT_EQ(folder.read("save.json.other-1"), other);
+    EXPECT_EQ(JsonStore(file).get("stars"), number(401));
+    EXPECT_THAT(told, ElementsAre(file.string() + ".other-1"));
+    debugLines.take();
+}
+
 TEST_F(JsonStoreTest, ASavePutInPlaceThatCannotBeKeptIsNotWrittenOver)
 {
     folder.write("save.json", R"({"stars": 400})");
@@ -467,14 +579,12 @@ TEST_F(JsonStoreTest, AFolderThatHasGoneIsMadeAgainAsAtAFirstStart)
     const fs::path save = folder / "data" / "plinkett" / "save.json";
     fs::create_directories(save.parent_path());
     JsonStore store(save);
-    Texts causes;
-    const Subscription failures =
-        store.flushFailed.listen([&](const std::string& a_cause) { causes.push_back(a_cause); });
+    const FailedFlushes failures(store);
     fs::remove_all(folder / "data");
     store.set("stars", number(5));
     store.flush();
     EXPECT_EQ(JsonStore(save).get("stars"), number(5));
-    EXPECT_THAT(causes, IsEmpty());
+    EXPECT_THAT(failures.causes, IsEmpty());
     for (const fs::path& made : {folder / "data", folder / "data" / "plinkett"}) {
         EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
     }
@@ -502,7 +612,7 @@ TEST_F(JsonStoreTest, AFolderOnTheWayThatCannotBeEnteredIsToldWithItsOwnerAndHow
                 : "you have closed the folder " + data.string() + " to yourself. To open it again, run \"chmod u+rwx " +
                       data.string() + "\" in a terminal";
         const std::string told = asAnotherUser([&] {
-            const SaveLock lock(save);
+            SaveLock lock(save);
             JsonStore store(save, lock);
             store.flush();
             return store.heldBack().value_or("not held back") +
@@ -535,6 +645,25 @@ TEST_F(JsonStoreTest, RefusedValuesAreToldWithTheNameOfTheKeptCopy)
     debugLines.take();
 }
 
+TEST_F(JsonStoreTest, ASaveIsWrittenWhereTheFileSystemKeepsNoModesAndOnAnyOtherErrorIsNot)
+{
+    const std::pair<int, bool> cases[]{{ENOSYS, true}, {EPERM, true}, {EOPNOTSUPP, true}, {EIO, false}};
+    for (const auto& [error, isWritten] : cases) {
+        SCOPED_TRACE(std::strerror(error));
+        folder.write("save.json", R"({"stars": 1})");
+        JsonStore store(file, std::make_unique<ModelessWriter>(error));
+        const FailedFlushes failures(store);
+        store.set("stars", number(2));
+        store.flush();
+        store.set("stars", number(3));
+        store.flush();
+        EXPECT_EQ(JsonStore(file).get("stars"), number(isWritten ? 3 : 1));
+        EXPECT_EQ(failures.causes, isWritten ? Texts{} : Texts(2, std::strerror(EIO)));
+        EXPECT_THAT(namesIn(folder / ""), ElementsAre("save.json"));
+        debugLines.take();
+    }
+}
+
 TEST_F(JsonStoreTest, AFailureAtAnyStepIsReportedLeavesAWholeFileAndIsMadeUpFor)
 {
     const Texts steps{"opening the folder", "creating",          "writing", "writing", "syncing", "closing",
@@ -543,18 +672,21 @@ TEST_F(JsonStoreTest, AFailureAtAnyStepIsReportedLeavesAWholeFileAndIsMadeUpFor)
         SCOPED_TRACE(steps[step]);
         folder.write("save.json", R"({"stars": 1})");
         JsonStore store(file, std::make_unique<FailingWriter>(step));
-        Texts causes;
-        const Subscription failures =
-            store.flushFailed.listen([&](const std::string& a_cause) { causes.push_back(a_cause); });
+        const FailedFlushes failures(store);
         store.set("stars", number(2));
         store.flush();
         EXPECT_THAT(debugLines.take(), ElementsAre(HasSubstr(steps[step] + ": No space left")));
-        EXPECT_THAT(causes, ElementsAre("No space left on device"));
+        EXPECT_THAT(failures.causes, ElementsAre("No space left on device"));
         EXPECT_EQ(JsonStore(file).get("stars"), number(step + 1 < steps.size() ? 1 : 2));
         EXPECT_THAT(namesIn(folder / ""), ElementsAre("save.json"));
 
+        std::size_t othersKept = 0;
+        const Subscription others = store.otherFileKept.listen([&](const fs::path&) { ++othersKept; });
         store.flush();
         EXPECT_EQ(JsonStore(file).get("stars"), number(2));
+        EXPECT_THAT(namesIn(folder / ""), ElementsAre("save.json")) << "what it wrote is its own";
+        EXPECT_EQ(othersKept, 0U);
+        EXPECT_THAT(debugLines.take(), IsEmpty());
     }
 }
 
@@ -604,7 +736,7 @@ TEST_F(JsonStoreTest, AtTheStartThePlayerIsToldOfASaveLeftAsItIsOrOfALockThatCan
         SCOPED_TRACE(what);
         fs::create_directory(folder / inTheWay);
         RecordedAlerts alerts;
-        const SaveLock lock(file);
+        SaveLock lock(file);
         JsonStore store(file, lock);
         const SaveFailureAlert alert(store, lock, alerts);
         store.flush();
@@ -644,13 +776,13 @@ TEST_F(JsonStoreTest, OnlyOurOwnLeftoversBesideTheSaveAreRemovedAndOnlyByTheGame
     fs::create_directory(folder / "elsewhere/real.json.lock");
     const Texts planted = namesIn(folder / "elsewhere");
     {
-        const SaveLock lock(file);
+        SaveLock lock(file);
         const JsonStore store(file, lock);
         EXPECT_EQ(namesIn(folder / "elsewhere"), planted);
     }
     fs::remove(folder / "elsewhere/real.json.lock");
     {
-        const SaveLock lock(file);
+        SaveLock lock(file);
         const JsonStore store(file, lock);
         EXPECT_EQ(store.get("stars"), number(1));
     }

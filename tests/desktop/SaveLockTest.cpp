@@ -15,6 +15,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace plinkett {
@@ -50,7 +51,7 @@ TEST(SaveLockTest, OneGameToASaveWhicheverFolderOrLinkLeadsToIt)
     EXPECT_THAT([&] { SaveLock second(folder / "one/save.json"); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     EXPECT_NO_THROW(SaveLock(folder / "other/save.json"));
-    // Each save locks the folder while it writes.
+    // The folder is held only while the lock is taken.
     const int saveFolder = open((folder / "one").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     EXPECT_EQ(flock(saveFolder, LOCK_EX | LOCK_NB), 0);
     close(saveFolder);
@@ -175,6 +176,54 @@ TEST(SaveLockTest, WhereNothingCanBeSavedNothingIsLocked)
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / ""), {}), 2) << "no lock file beside what is no save";
     EXPECT_THAT(debugLines.take(), IsEmpty());
+}
+
+TEST(SaveLockTest, AGameThatSavesIntoAFolderMadeAgainOrPutInAnothersPlaceTakesItsLockThereAgain)
+{
+    struct Case
+    {
+        const char* what;
+        bool isThereAtTheStart;
+        std::function<void(const TemporaryFolder& a_folder)> change;
+    };
+    const Case cases[]{
+        {"removed and made again", true,
+         [](const TemporaryFolder& a_folder) {
+             fs::remove_all(a_folder / "plinkett");
+             fs::create_directory(a_folder / "plinkett");
+         }},
+        {"put in another's place", true,
+         [](const TemporaryFolder& a_folder) {
+             fs::create_directory(a_folder / "elsewhere");
+             fs::rename(a_folder / "plinkett", a_folder / "before");
+             fs::create_directory_symlink("elsewhere", a_folder / "plinkett");
+         }},
+        {"made where there was none", false,
+         [](const TemporaryFolder& a_folder) { fs::create_directory(a_folder / "plinkett"); }},
+    };
+    for (const auto& [what, isThereAtTheStart, change] : cases) {
+        SCOPED_TRACE(what);
+        for (const bool isTakenByAnother : {false, true}) {
+            const TemporaryFolder folder;
+            const fs::path save = folder / "plinkett" / "save.json";
+            if (isThereAtTheStart) {
+                fs::create_directory(folder / "plinkett");
+            }
+            SaveLock lock(save);
+            EXPECT_EQ(lock.isHeld(), isThereAtTheStart);
+            lock.keep();
+            change(folder);
+            if (isTakenByAnother) {
+                const SaveLock another(save);
+                EXPECT_THAT([&] { lock.keep(); },
+                            testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+                continue;
+            }
+            lock.keep();
+            EXPECT_TRUE(lock.isHeld());
+            EXPECT_TRUE(isHeldElsewhere(save)) << "a game started now stops";
+        }
+    }
 }
 
 /// A game that holds the lock, starts a child that lives on, and is killed. For a child that runs on in the game's

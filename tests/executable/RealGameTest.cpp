@@ -65,10 +65,12 @@ void RealGameTest::playAsAnotherUser()
     executable = copy / "plinkett";
 }
 
-void RealGameTest::waitForGame(const std::string& a_what, const std::function<bool()>& a_hasHappened)
+void RealGameTest::waitForGame(const std::string& a_what, const std::function<bool()>& a_hasHappened,
+                               std::chrono::seconds a_patience)
 {
     std::string cause;
-    waitFor(a_what, [&] { return a_hasHappened() || !(cause = stopped()).empty(); });
+    waitFor(
+        a_what, [&] { return a_hasHappened() || !(cause = stopped()).empty(); }, a_patience);
     if (!cause.empty()) {
         throw std::runtime_error(cause + ", before " + a_what);
     }
@@ -116,9 +118,10 @@ VirtualDesktop::WindowId RealGameTest::waitForWindow(const std::string& a_title)
     return window;
 }
 
-int RealGameTest::waitForExit()
+int RealGameTest::waitForExit(std::chrono::seconds a_patience)
 {
-    waitFor("the game to end", [this] { return game->exitStatus().has_value(); });
+    waitFor(
+        "the game to end", [this] { return game->exitStatus().has_value(); }, a_patience);
     return *game->exitStatus();
 }
 
@@ -140,23 +143,29 @@ Texts RealGameTest::lines(std::string_view a_start, const std::string& a_outputF
     return found;
 }
 
-void RealGameTest::waitForEvent(const std::string& a_event, std::size_t a_times)
+void RealGameTest::waitForEvent(const std::string& a_event, std::size_t a_times, std::chrono::seconds a_patience)
 {
-    waitForGame(a_event, [&] { return lines(EVENT_PREFIX + a_event).size() >= a_times; });
+    waitForGame(
+        a_event, [&] { return lines(EVENT_PREFIX + a_event).size() >= a_times; }, a_patience);
 }
 
-void RealGameTest::clickUntil(Point a_position, const std::string& a_what, const std::function<bool()>& a_hasHappened)
+void RealGameTest::clickUntil(Point a_position, const std::string& a_what, const std::function<bool()>& a_hasHappened,
+                              std::chrono::seconds a_patience)
 {
-    waitForGame(a_what, [&] {
-        desktop.click(a_position);
-        return happensWithin(500ms, a_hasHappened);
-    });
+    waitForGame(
+        a_what,
+        [&] {
+            desktop.click(a_position);
+            return happensWithin(500ms, a_hasHappened);
+        },
+        a_patience);
 }
 
-void RealGameTest::clickUntilEvent(Point a_position, const std::string& a_event)
+void RealGameTest::clickUntilEvent(Point a_position, const std::string& a_event, std::chrono::seconds a_patience)
 {
     const std::size_t timesBefore = lines(EVENT_PREFIX + a_event).size();
-    clickUntil(a_position, a_event, [&] { return lines(EVENT_PREFIX + a_event).size() > timesBefore; });
+    clickUntil(
+        a_position, a_event, [&] { return lines(EVENT_PREFIX + a_event).size() > timesBefore; }, a_patience);
 }
 
 void RealGameTest::writeSave(std::string_view a_json) const

@@ -33,18 +33,20 @@ public:
     /// Where it skips or fails the test, the test returns.
     void playAsAnotherUser();
     /// As waitFor, but gives up at once when the game has ended, or has told the error that ends it.
-    void waitForGame(const std::string& a_what, const std::function<bool()>& a_hasHappened);
+    void waitForGame(const std::string& a_what, const std::function<bool()>& a_hasHappened,
+                     std::chrono::seconds a_patience = PATIENCE);
     VirtualDesktop::WindowId waitForWindow(const std::string& a_title = "Plinkett");
-    int waitForExit();
+    int waitForExit(std::chrono::seconds a_patience = PATIENCE);
     /// Gives the exit status.
     int closeWindow();
 
     /// The lines of the game's output, or of another, that begin so.
     Texts lines(std::string_view a_start, const std::string& a_outputFile = "output") const;
-    void waitForEvent(const std::string& a_event, std::size_t a_times = 1);
+    void waitForEvent(const std::string& a_event, std::size_t a_times = 1, std::chrono::seconds a_patience = PATIENCE);
     /// Clicks again and again, since a button takes no notice while its screen slides in.
-    void clickUntil(Point a_position, const std::string& a_what, const std::function<bool()>& a_hasHappened);
-    void clickUntilEvent(Point a_position, const std::string& a_event);
+    void clickUntil(Point a_position, const std::string& a_what, const std::function<bool()>& a_hasHappened,
+                    std::chrono::seconds a_patience = PATIENCE);
+    void clickUntilEvent(Point a_position, const std::string& a_event, std::chrono::seconds a_patience = PATIENCE);
 
     void writeSave(std::string_view a_json) const;
     /// Of a number or a flag; nothing while it has not been saved.

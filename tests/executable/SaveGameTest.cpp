@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace plinkett {
@@ -18,6 +19,9 @@ namespace fs = std::filesystem;
 class SaveGameTest : public RealGameTest
 {
 public:
+    /// In the menu, whose visit is saved at once.
+    static constexpr Point TWITTER{1008, 252};
+
     fs::path data = folder / "plinkett";
 
     /// Of the title's box.
@@ -26,6 +30,24 @@ public:
     void waitForTheMenusSave(const std::string& a_before)
     {
         waitFor("the menu's save", [&] { return folder.read(SAVE_FILE) != a_before; });
+    }
+
+    /// So that a link opens nowhere.
+    Texts withoutBrowser()
+    {
+        fs::create_directories(folder / "bin");
+        folder.write("bin/xdg-open", "#!/bin/sh\n");
+        fs::permissions(folder / "bin/xdg-open", fs::perms::owner_all);
+        return {"PATH=" + (folder / "bin").string()};
+    }
+
+    /// Of the second game, that stops.
+    void expectAlreadyRunning(Process& a_game, const std::string& a_outputFile)
+    {
+        closeBox(CANNOT_GO_ON);
+        waitFor("the game that stops to end", [&] { return a_game.exitStatus().has_value(); });
+        EXPECT_EQ(a_game.exitStatus(), 1);
+        EXPECT_THAT(lines("error: ", a_outputFile), ElementsAre(HasSubstr("already running")));
     }
 };
 
@@ -253,6 +275,26 @@ TEST_F(SaveGameTest, ASavePutInPlaceWhileTheGamePlaysIsKeptBesideTheGamesOwn)
     EXPECT_THAT(lines("Another save was put in place"), ElementsAre(HasSubstr(".other-1")));
 }
 
+TEST_F(SaveGameTest, AFolderThatAnotherProgramHoldsKeepsNoSaveWaitingAndTheGameAnswers)
+{
+    const std::string save = R"({"stars": 400, "isTutorialCompleted": true})";
+    writeSave(save);
+    // As "flock -x" on the folder, a backup for one, holds it: for as long as the test runs.
+    const int held = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    launch(withoutBrowser());
+    waitFor(
+        "the menu's save", [&] { return folder.read(SAVE_FILE) != save; }, 30s);
+    clickUntilEvent(TWITTER, "MenuScene Twitter button clicked");
+    waitFor(
+        "the visit's save", [&] { return saved("pendingHasFollowedTwitter") == true; }, 30s);
+    clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+    EXPECT_EQ(closeWindow(), 0);
+    EXPECT_EQ(saved("stars"), 400);
+    EXPECT_THAT(lines("Cannot"), IsEmpty());
+    close(held);
+}
+
 TEST_F(SaveGameTest, ADataFolderRemovedWhileTheGamePlaysIsMadeAgainAtTheNextSave)
 {
     launch();
@@ -262,6 +304,55 @@ TEST_F(SaveGameTest, ADataFolderRemovedWhileTheGamePlaysIsMadeAgainAtTheNextSave
     EXPECT_EQ(saved("level"), 1);
     EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all);
     EXPECT_THAT(lines("Cannot save"), IsEmpty());
+}
+
+TEST_F(SaveGameTest, AGameThatSavesIntoAFolderMadeAgainOrPutInAnothersPlaceStopsAGameStartedThen)
+{
+    const Texts variables = withoutBrowser();
+    const std::pair<const char*, std::function<void()>> cases[]{
+        {"removed", [&] { fs::remove_all(data); }},
+        {"put in another's place",
+         [&] {
+             fs::create_directory(folder / "elsewhere");
+             fs::rename(data, folder / "before");
+             fs::create_directory_symlink("elsewhere", data);
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        const std::string save = R"({"isTutorialCompleted": true})";
+        writeSave(save);
+        launch(variables);
+        waitForTheMenusSave(save);
+        change();
+        clickUntilEvent(TWITTER, "MenuScene Twitter button clicked");
+        waitFor("the visit's save", [&] { return saved("pendingHasFollowedTwitter") == true; });
+
+        Process second = launchAnother("second output", variables);
+        expectAlreadyRunning(second, "second output");
+        EXPECT_EQ(closeWindow(), 0);
+        for (const char* place : {"plinkett", "elsewhere", "before"}) {
+            fs::remove_all(folder / place);
+        }
+    }
+}
+
+TEST_F(SaveGameTest, AGameWhoseFolderIsMadeAgainByAnotherThatHoldsItsLockStopsAndSavesNothing)
+{
+    launch();
+    const VirtualDesktop::WindowId first = waitForWindow();
+    waitFor("the menu's save", [&] { return fs::exists(folder / SAVE_FILE); });
+    fs::remove_all(data);
+    Process second = launchAnother("second output");
+    waitFor("the second game's save", [&] { return fs::exists(folder / SAVE_FILE); });
+    const std::string secondsSave = folder.read(SAVE_FILE);
+
+    desktop.close(first);
+    expectAlreadyRunning(*game, "output");
+    EXPECT_EQ(folder.read(SAVE_FILE), secondsSave);
+    desktop.close(waitForWindow());
+    waitFor("the second game to end", [&] { return second.exitStatus().has_value(); });
+    EXPECT_EQ(second.exitStatus(), 0);
 }
 
 TEST_F(SaveGameTest, ARefusedValueIsToldWithTheKeptCopysName)

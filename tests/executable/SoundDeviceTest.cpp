@@ -5,6 +5,7 @@
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <iostream>
 #include <thread>
 
 namespace plinkett {
@@ -15,6 +16,9 @@ namespace {
 constexpr double HEARD_LOUDNESS = 50;
 /// A device that is there again is found this soon, with room for a busy machine.
 constexpr std::chrono::seconds FINDING_TIME = 12s;
+/// Half of what a sound server that does not answer holds SDL's open for, and it holds a close for as long as it does
+/// not answer. Room for a busy machine, where the menu answers about 3 s after the start and a quit ends in a second.
+constexpr std::chrono::seconds ANSWERING_TIME = 15s;
 /// The menus play music all the time.
 constexpr Point OPTIONS_BUTTON = ButtonRow::place(3);
 
@@ -46,6 +50,9 @@ public:
                        folder / "server-output");
         waitFor("the sound server", [this] { return run({"pactl", "info"}) == 0; });
     }
+
+    /// It keeps its connections and reads nothing from them, as a server does that has hung.
+    void freezeServer(bool a_isFrozen) { server->signal(a_isFrozen ? SIGSTOP : SIGCONT); }
 
     /// As a crash does.
     void killServer()
@@ -155,9 +162,15 @@ TEST_F(SoundDeviceTest, MusicComesBackAfterTheServerRestartsAndMutedStaysMuted)
 TEST_F(SoundDeviceTest, AGameStartedBeforeTheServerPlaysOnceItStarts)
 {
     writeSave(R"({"isTutorialCompleted": true})");
-    // Where SDL chooses, it settles for ALSA, which finds no sound card.
-    for (const std::string driver : {"pulseaudio", ""}) {
+    // Where SDL chooses, it settles for ALSA, which finds no sound card. Asked for ALSA, the game plays on the server
+    // through ALSA's own plugin, which Debian's server brings with a configuration that makes it ALSA's default
+    // device, but only where the server ran as that configuration was read.
+    for (const std::string driver : {"pulseaudio", "", "alsa"}) {
         SCOPED_TRACE(driver);
+        if (driver == "alsa" && !std::filesystem::exists("/usr/share/alsa/pulse-alsa.conf")) {
+            std::cout << "ALSA has no plugin to play on the sound server here, so a game on ALSA is not tried.\n";
+            continue;
+        }
         Texts variables = soundVariables();
         variables.push_back("SDL_AUDIODRIVER=" + driver);
         launch(variables);
@@ -174,6 +187,31 @@ TEST_F(SoundDeviceTest, AGameStartedBeforeTheServerPlaysOnceItStarts)
         EXPECT_EQ(lines("An audio device is there now").size(), 1U);
         killServer();
     }
+}
+
+TEST_F(SoundDeviceTest, AServerThatDoesNotAnswerHoldsNeitherTheStartNorTheFocusNorTheQuit)
+{
+    writeSave(R"({"isTutorialCompleted": true})");
+    startServer();
+    freezeServer(true);
+    launch(soundVariables());
+    const auto window = waitForWindow();
+    clickUntilEvent(OPTIONS_BUTTON, "Options button menu clicked", ANSWERING_TIME);
+    freezeServer(false);
+    waitForStream(FINDING_TIME);
+
+    // Now one that hangs while the game plays on it. Giving the device back and looking for one again must not wait.
+    freezeServer(true);
+    waitFor("the deactivation", [this] {
+        desktop.focus(0);
+        return !lines("analytics: App Deactivated").empty();
+    });
+    desktop.focus(window);
+    waitForEvent("App Activated", 1, ANSWERING_TIME);
+    std::filesystem::remove(folder / SAVE_FILE);
+    desktop.close(window);
+    EXPECT_EQ(waitForExit(ANSWERING_TIME), 0);
+    EXPECT_EQ(saved("level"), 1);
 }
 
 TEST_F(SoundDeviceTest, GivesTheDeviceBackWhileStoppedAndLooksForNoneUntilItGoesOn)

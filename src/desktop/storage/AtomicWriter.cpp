@@ -1,10 +1,11 @@
 #include "desktop/storage/AtomicWriter.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <random>
 #include <string>
 #include <system_error>
@@ -49,6 +50,14 @@ Result check(Result a_result, const char* a_step)
     return a_result;
 }
 
+/// What a file system that cannot keep a mode answers. Some systems tell the last two apart.
+constexpr std::array KEEPS_NO_MODES{ENOSYS, EPERM, EOPNOTSUPP, ENOTSUP};
+
+bool keepsNoModes(int a_error)
+{
+    return std::ranges::find(KEEPS_NO_MODES, a_error) != KEEPS_NO_MODES.end();
+}
+
 class Descriptor
 {
 public:
@@ -70,18 +79,24 @@ private:
     int _number;
 };
 
+} // namespace
+
 FileIdentity identityFrom(const struct stat& a_status)
 {
-    return {
-        .device = a_status.st_dev, .inode = a_status.st_ino, .size = a_status.st_size, .modified = a_status.st_mtim};
+    return {.device = a_status.st_dev,
+            .inode = a_status.st_ino,
+            .size = a_status.st_size,
+            .modified = a_status.st_mtim,
+            .changed = a_status.st_ctim};
 }
-
-} // namespace
 
 bool FileIdentity::operator==(const FileIdentity& a_other) const
 {
+    const auto isSame = [](const std::timespec& a_one, const std::timespec& a_two) {
+        return a_one.tv_sec == a_two.tv_sec && a_one.tv_nsec == a_two.tv_nsec;
+    };
     return device == a_other.device && inode == a_other.inode && size == a_other.size &&
-           modified.tv_sec == a_other.modified.tv_sec && modified.tv_nsec == a_other.modified.tv_nsec;
+           isSame(modified, a_other.modified) && isSame(changed, a_other.changed);
 }
 
 std::optional<FileIdentity> identityOf(const fs::path& a_file)
@@ -150,23 +165,34 @@ FileIdentity AtomicWriter::replace(const fs::path& a_file, std::string_view a_co
 {
     const fs::path target = followLinks(a_file);
     const fs::path folderPath = target.has_parent_path() ? target.parent_path() : ".";
+    // Not held with an flock: whatever holds the folder, a backup or another game, the save would wait on it. Two
+    // games that write here at once, where links lead two saves into one folder or the lock could not be had, each
+    // write a file of their own name and rename it whole, so that the file is one game's or the other's.
     const Descriptor folder(check(open(folderPath.c_str(), O_RDONLY | O_DIRECTORY), "opening the folder"));
-    // Where the save's own lock could not be had, or links lead two saves into one folder, two running games may
-    // write here at once, and take turns. A file system without locks is no reason not to save.
-    flock(folder.get(), LOCK_EX);
 
     int descriptor = -1;
     const fs::path temporary = createTemporary(target, descriptor);
-    FileIdentity written;
+    int looking = -1;
     try {
         keepMode(target, a_modeOf, descriptor);
-        written = writeAndSync(descriptor, a_content);
+        looking = writeAndSync(descriptor, a_content);
         check(rename(temporary.c_str(), target.c_str()), "renaming");
     } catch (const std::system_error&) {
+        if (looking >= 0) {
+            ::close(looking);
+        }
         unlink(temporary.c_str());
         throw;
     }
-    check(sync(folder.get()), "syncing the folder");
+    // Once it has its name, since on some file systems the rename moves its change time.
+    const Descriptor inPlace(looking);
+    struct stat status
+    {};
+    check(fstat(inPlace.get(), &status), "looking at what was written");
+    const FileIdentity written = identityFrom(status);
+    if (sync(folder.get()) < 0) {
+        throw UnsyncedReplace(errno, "syncing the folder", written);
+    }
     return written;
 }
 
@@ -199,23 +225,24 @@ void AtomicWriter::keepMode(const fs::path& a_file, const fs::path& a_modeOf, in
     {};
     if ((::lstat(a_file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ||
         (!a_modeOf.empty() && ::lstat(a_modeOf.c_str(), &status) == 0 && S_ISREG(status.st_mode))) {
-        check(fchmod(a_descriptor, status.st_mode & ALL_PERMISSIONS), "keeping the mode");
+        // FAT and exFAT, and some network mounts, keep no modes, and a save is written there all the same. The new
+        // file is this user's own, so that a refusal is the file system's.
+        if (changeMode(a_descriptor, status.st_mode & ALL_PERMISSIONS) != 0 && !keepsNoModes(errno)) {
+            check(-1, "keeping the mode");
+        }
     }
 }
 
-FileIdentity AtomicWriter::writeAndSync(int a_descriptor, std::string_view a_content)
+int AtomicWriter::writeAndSync(int a_descriptor, std::string_view a_content)
 {
     Descriptor file(a_descriptor);
     while (!a_content.empty()) {
         a_content.remove_prefix(check(write(file.get(), a_content), "writing"));
     }
     check(sync(file.get()), "syncing");
-    // Once written: the rename changes neither its size nor its time.
-    struct stat status
-    {};
-    check(fstat(file.get(), &status), "looking at what was written");
+    Descriptor looking(check(::fcntl(file.get(), F_DUPFD_CLOEXEC, 0), "looking at what was written"));
     check(close(file.release()), "closing");
-    return identityFrom(status);
+    return looking.release();
 }
 
 int AtomicWriter::open(const char* a_path, int a_flags)
@@ -241,6 +268,11 @@ int AtomicWriter::close(int a_descriptor)
 int AtomicWriter::rename(const char* a_from, const char* a_to)
 {
     return ::rename(a_from, a_to);
+}
+
+int AtomicWriter::changeMode(int a_descriptor, mode_t a_mode)
+{
+    return ::fchmod(a_descriptor, a_mode);
 }
 
 } // namespace plinkett

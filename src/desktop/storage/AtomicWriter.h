@@ -1,11 +1,13 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace plinkett {
 
@@ -20,12 +22,26 @@ struct FileIdentity
     ino_t inode = 0;
     off_t size = 0;
     std::timespec modified{};
+    /// Which a program that writes the file in place and puts its time back moves all the same.
+    std::timespec changed{};
 
     bool operator==(const FileIdentity& a_other) const;
 };
 
+/// From a replace whose new file is in place, but whose folder could not be synced, so that a power cut may yet bring
+/// back the file before it.
+struct UnsyncedReplace : std::system_error
+{
+    UnsyncedReplace(int a_error, const char* a_step, const FileIdentity& a_written)
+        : std::system_error(a_error, std::generic_category(), a_step), written(a_written)
+    {}
+
+    FileIdentity written;
+};
+
 /// Of the regular file at the path itself; nothing for anything else.
 std::optional<FileIdentity> identityOf(const std::filesystem::path& a_file);
+FileIdentity identityFrom(const struct stat& a_status);
 
 /// Makes the folder, and each folder missing on the way, for the user alone. Throws `std::system_error`.
 void makeFolders(const std::filesystem::path& a_folder);
@@ -42,9 +58,10 @@ public:
     virtual ~AtomicWriter() = default;
 
     /// Through symbolic links, beside the file that they lead to, which keeps its mode, or where there is none yet
-    /// takes that of another file. The content goes to a new temporary file first, which neither follows nor replaces
-    /// whatever already has its name. Gives what the new file is. Throws `std::system_error`, and then the file is
-    /// still whole and no temporary file is left.
+    /// takes that of another file, where the file system keeps modes. The content goes to a new temporary file first,
+    /// which neither follows nor replaces whatever already has its name. Gives what the new file is. Throws
+    /// `std::system_error`, and then the file is still whole and no temporary file is left: the old one, or with
+    /// `UnsyncedReplace` the new one.
     FileIdentity replace(const std::filesystem::path& a_file, std::string_view a_content,
                          const std::filesystem::path& a_modeOf = {});
 
@@ -55,12 +72,13 @@ protected:
     virtual int sync(int a_descriptor);
     virtual int close(int a_descriptor);
     virtual int rename(const char* a_from, const char* a_to);
+    virtual int changeMode(int a_descriptor, mode_t a_mode);
 
 private:
     std::filesystem::path createTemporary(const std::filesystem::path& a_file, int& a_descriptor);
-    static void keepMode(const std::filesystem::path& a_file, const std::filesystem::path& a_modeOf, int a_descriptor);
-    /// Takes the descriptor over.
-    FileIdentity writeAndSync(int a_descriptor, std::string_view a_content);
+    void keepMode(const std::filesystem::path& a_file, const std::filesystem::path& a_modeOf, int a_descriptor);
+    /// Takes the descriptor over, and gives another of the same file, to look at it once it has its name.
+    int writeAndSync(int a_descriptor, std::string_view a_content);
 };
 
 } // namespace plinkett

@@ -21,10 +21,18 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-/// A save is about 6 kB, and the values that the game writes in its keys take less than this.
-constexpr std::uintmax_t ROOM_FOR_OWN_VALUES = 65'536;
-/// Whatever the store reads, it can write back with its own values in, even where other keys fill it up.
-constexpr std::uintmax_t MAX_READ_BYTES = JsonStore::MAX_FILE_BYTES - ROOM_FOR_OWN_VALUES;
+/// Of the values as a start and a flush both judge them. Every file that a flush writes passes the next start's check,
+/// since the flush writes nothing whose values take more than MAX_COMPACT_BYTES, in a file of at most MAX_FILE_BYTES,
+/// and the start reads such a file and asks the same of the same values, whatever their spelling.
+bool fitsInASave(const std::string& a_compactText)
+{
+    return a_compactText.size() <= JsonStore::MAX_COMPACT_BYTES;
+}
+
+std::string compactText(const nlohmann::json& a_values)
+{
+    return a_values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 /// Writing recurses, so a value nested without end would overflow the stack at the first flush.
 constexpr int MAX_DEPTH = 32;
 constexpr int INDENT = 2;
@@ -170,8 +178,7 @@ std::optional<std::string> readText(const fs::path& a_file, std::string& a_cause
         return std::nullopt;
     }
     if (a_identity != nullptr) {
-        *a_identity = {
-            .device = status.st_dev, .inode = status.st_ino, .size = status.st_size, .modified = status.st_mtim};
+        *a_identity = identityFrom(status);
     }
     if (static_cast<std::uintmax_t>(status.st_size) > JsonStore::MAX_FILE_BYTES) {
         return std::nullopt;
@@ -319,22 +326,24 @@ JsonStore::JsonStore(fs::path a_file, std::unique_ptr<AtomicWriter> a_writer)
         return;
     }
     std::optional<Json> values = text ? parseObject(*text) : std::nullopt;
-    const std::uintmax_t size = std::max<std::uintmax_t>(identity.size, values ? values->dump().size() : 0);
-    if (values && size <= MAX_READ_BYTES) {
+    const std::string compact = values ? compactText(*values) : std::string();
+    if (values && fitsInASave(compact)) {
         *_values = std::move(*values);
         _lastSeen = identity;
         _lastTextHash = hashOf(*text);
         return;
     }
     if (!text || values) {
+        const std::uintmax_t size = std::max<std::uintmax_t>(identity.size, compact.size());
         _setAsideBecause = "is too large: it takes " + std::to_string(size) + " bytes, and a save may take " +
-                           std::to_string(MAX_READ_BYTES) + " at most";
+                           std::to_string(MAX_COMPACT_BYTES) + " at most";
     }
     setUnreadableFileAside();
 }
 
-JsonStore::JsonStore(fs::path a_file, const SaveLock& a_lock) : JsonStore(std::move(a_file))
+JsonStore::JsonStore(fs::path a_file, SaveLock& a_lock) : JsonStore(std::move(a_file))
 {
+    _lock = &a_lock;
     if (a_lock.isHeld()) {
         removeLeftovers(_file);
     }
@@ -400,6 +409,9 @@ void JsonStore::flush()
     }
     try {
         makeFolderAgain();
+        if (_lock != nullptr) {
+            _lock->keep();
+        }
         // What held the refused values has gone then, and what replaced it is kept whole.
         if (keepOtherFile()) {
             _isFileToBeKept = false;
@@ -408,10 +420,19 @@ void JsonStore::flush()
             keepFileAsItWas();
         }
         const std::string written = text();
-        // A new save after a damaged one is as private as that was.
-        _lastSeen = _writer->replace(_file, written, _setAsideAs.value_or(fs::path()));
-        _lastTextHash = hashOf(written);
-        _hasFlushed = true;
+        const auto remember = [&](const FileIdentity& a_written) {
+            _lastSeen = a_written;
+            _lastTextHash = hashOf(written);
+            _hasFlushed = true;
+        };
+        try {
+            // A new save after a damaged one is as private as that was.
+            remember(_writer->replace(_file, written, _setAsideAs.value_or(fs::path())));
+        } catch (const UnsyncedReplace& failure) {
+            // What stands there is the store's own all the same, and no other program's to be kept at the next flush.
+            remember(failure.written);
+            throw;
+        }
     } catch (const Refusal& refusal) {
         fail(refusal.what(), refusal.what());
     } catch (const std::system_error& error) {
@@ -421,15 +442,15 @@ void JsonStore::flush()
 
 std::string JsonStore::text() const
 {
-    std::string text = _values->dump(INDENT, ' ', false, Json::error_handler_t::replace) + '\n';
-    if (text.size() > MAX_FILE_BYTES) {
-        // Indented, a large save would take more than the store reads back.
-        text = _values->dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
-    }
-    if (text.size() > MAX_FILE_BYTES) {
+    std::string compact = compactText(*_values);
+    // What the next start would refuse is not written. Only a save that another program filled up to the limit grows
+    // past it, with the game's own values.
+    if (!fitsInASave(compact)) {
         throw Refusal("the save has grown too large to be read back");
     }
-    return text;
+    std::string indented = _values->dump(INDENT, ' ', false, Json::error_handler_t::replace) + '\n';
+    // Indented, a large save would take more than a start reads.
+    return indented.size() <= MAX_FILE_BYTES ? indented : compact + '\n';
 }
 
 void JsonStore::makeFolderAgain() const

@@ -19,12 +19,16 @@ namespace plinkett {
 /// that it leads to is replaced. Only a regular file is read, moved or replaced: where anything else stands, or a file
 /// that cannot be read at all (another user's, for one), the store leaves it as it is, starts empty and writes nothing.
 /// A file that another program put in place of the one that the store last read or wrote is kept under another name
-/// before it is replaced. Nothing is written larger than the store reads back.
+/// before it is replaced. Whatever a flush writes, the next start reads as it is: a flush that would write values that
+/// a start refuses fails instead.
 class JsonStore : public Store
 {
 public:
     /// The most that is read, and written.
     static constexpr std::uintmax_t MAX_FILE_BYTES = 4'194'304;
+    /// The most that the values may take, written without a space, for a start to read them and for a flush to
+    /// write them. A save is about 6 kB.
+    static constexpr std::uintmax_t MAX_COMPACT_BYTES = MAX_FILE_BYTES - 65'536;
 
     /// At every flush that fails, with the cause in a few words. The store tries again at the next.
     Signal<const std::string&> flushFailed;
@@ -36,8 +40,9 @@ public:
     /// With an empty path, every flush fails.
     explicit JsonStore(std::filesystem::path a_file,
                        std::unique_ptr<AtomicWriter> a_writer = std::make_unique<AtomicWriter>());
-    /// Where the lock is held, the temporary files that an earlier game left halfway are removed.
-    JsonStore(std::filesystem::path a_file, const SaveLock& a_lock);
+    /// Where the lock is held, the temporary files that an earlier game left halfway are removed. Each flush keeps the
+    /// lock before it writes, and throws where another game has taken it meanwhile.
+    JsonStore(std::filesystem::path a_file, SaveLock& a_lock);
     ~JsonStore() override;
 
     /// Empty where there is no data folder.
@@ -67,6 +72,7 @@ private:
 
     std::filesystem::path _file;
     std::unique_ptr<AtomicWriter> _writer;
+    SaveLock* _lock = nullptr;
     std::unique_ptr<nlohmann::json> _values;
     std::optional<std::string> _heldBack;
     std::optional<std::filesystem::path> _setAsideAs;

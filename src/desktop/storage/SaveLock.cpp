@@ -64,12 +64,14 @@ std::string causeOf(int a_error)
     return std::generic_category().message(a_error);
 }
 
-/// A save takes a moment, a start less.
-constexpr auto LONGEST_WAIT_FOR_THE_FOLDER = std::chrono::seconds(5);
+/// Another game holds the folder for a few milliseconds at its start. What holds it longer is another program (a
+/// backup, a synchronising program), which the game does not wait for.
+constexpr auto LONGEST_WAIT_FOR_THE_FOLDER = std::chrono::seconds(1);
 constexpr auto FOLDER_POLL = std::chrono::milliseconds(5);
 
-/// Holds the folder for as long as it lives, as a save does while it writes there, so that no two starting games
-/// check, remove and make the lock at once. Where the folder cannot be held in time, or at all, it holds nothing.
+/// Holds the folder for as long as it lives, so that no two starting games check, remove and make the lock at once.
+/// Where the folder cannot be held in time, or at all, it holds nothing, and the check after the lock is taken is all
+/// that is left.
 class FolderHold
 {
 public:
@@ -123,21 +125,44 @@ bool isLockedByAnyone(const fs::path& a_file)
 
 } // namespace
 
-SaveLock::SaveLock(const fs::path& a_save)
+SaveLock::SaveLock(const fs::path& a_save) : _save(a_save)
 {
-    fs::path save;
-    try {
-        save = a_save.empty() ? a_save : followLinks(a_save);
-    } catch (const std::system_error&) {
-        // Links in a loop lead to no file, and the store saves nothing there.
+    take();
+}
+
+void SaveLock::keep()
+{
+    if (isHeld() ? isAtTheName(_descriptor) && lockFileOf(_save) == _file : !_isWaitingForFolder) {
         return;
     }
+    // Whoever removed the folder, or put another in its place, took the lock's file with it, and nothing would keep a
+    // game started now from playing beside this one on the save that it writes.
+    release();
+    take();
+}
+
+fs::path SaveLock::lockFileOf(const fs::path& a_save)
+{
+    try {
+        return a_save.empty() ? a_save : fs::path(followLinks(a_save).string() + ENDING);
+    } catch (const std::system_error&) {
+        // Links in a loop lead to no file, and the store saves nothing there.
+        return {};
+    }
+}
+
+void SaveLock::take()
+{
+    _file = lockFileOf(_save);
+    _isWaitingForFolder = false;
+    // At the end of its links.
+    const fs::path save = fs::path(_file).replace_extension();
     std::error_code error;
     const fs::file_type type = fs::symlink_status(save, error).type();
     if (save.empty() || (type != fs::file_type::regular && type != fs::file_type::not_found)) {
+        _file.clear();
         return;
     }
-    _file = save.string() + ENDING;
     const std::string alreadyRunning = "the game is already running on the save " + save.string();
     const FolderHold folder(_file.parent_path());
     for (int attempt = 1; attempt <= MOST_ATTEMPTS; ++attempt) {
@@ -154,6 +179,7 @@ SaveLock::SaveLock(const fs::path& a_save)
                 return;
             }
             if (cause.empty()) {
+                _isWaitingForFolder = true;
                 return;
             }
             continue;
@@ -223,9 +249,14 @@ bool SaveLock::isAtTheName(int a_descriptor) const
 
 SaveLock::~SaveLock()
 {
+    release();
+}
+
+void SaveLock::release()
+{
     if (_descriptor >= 0) {
         holdAcrossForks(_descriptor, false);
-        ::close(_descriptor);
+        ::close(std::exchange(_descriptor, -1));
     }
 }
 
