@@ -35,6 +35,12 @@ install_step() {
     fi
 }
 
+# Ends the script with the reason, in one line.
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
 # stop_for_root <why> <packages...>: ends the script with the reason and the command that root can run instead.
 stop_for_root() {
     local why=$1
@@ -59,8 +65,9 @@ need_packages() {
     if ((EUID != 0)); then
         command -v sudo >/dev/null || stop_for_root "There is no sudo." "${missing[@]}"
         as_root=(sudo)
-        # Asks nothing: it passes where no password is needed, and tells a user who may not use sudo at all.
-        if ! refusal=$(LC_ALL=C sudo -n -v 2>&1); then
+        # Neither asks anything. A command passes where no password is needed, even where a rule without one stands
+        # beside the group's rule with one, for which -v wants it; -v tells a user who may not use sudo at all.
+        if ! sudo -n true 2>/dev/null && ! refusal=$(LC_ALL=C sudo -n -v 2>&1); then
             [[ $refusal != *"may not run sudo"* ]] || stop_for_root "You may not use sudo." "${missing[@]}"
             # sudo asks for the password on the terminal, which a run from an IDE or through ssh may not have.
             (: </dev/tty) 2>/dev/null ||
@@ -81,6 +88,7 @@ need_packages() {
 build() {
     local preset=$1
     shift
-    cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build --preset "$preset" ${1:+--target "$@"}
+    cmake --preset "$preset" --log-level=WARNING >/dev/null ||
+        fail "Configuring the $preset build failed: CMake says why above."
+    cmake --build --preset "$preset" ${1:+--target "$@"} || fail "The $preset build failed: its errors are above."
 }

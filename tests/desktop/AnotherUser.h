@@ -1,5 +1,6 @@
 #pragma once
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,7 +41,9 @@ inline std::string asAnotherUser(const std::function<std::string()>& a_job)
     const pid_t child = fork();
     if (child == 0) {
         close(answer[0]);
-        const std::string text = setgid(NOBODY) == 0 && setuid(NOBODY) == 0 ? a_job() : "cannot become nobody";
+        // Without root's groups too, which a login as root has.
+        const bool isNobody = setgroups(0, nullptr) == 0 && setgid(NOBODY) == 0 && setuid(NOBODY) == 0;
+        const std::string text = isNobody ? a_job() : "cannot become nobody";
         const bool isWritten = write(answer[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
         _exit(isWritten ? 0 : 1);
     }

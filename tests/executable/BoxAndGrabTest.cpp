@@ -21,6 +21,15 @@ TEST_F(BoxAndGrabTest, AnAlertLeavesTheGameActiveAndItsPictureComesBackWhenUncov
     if (geteuid() != 0) {
         launcher.emplace_back("--map-root-user");
     }
+    // A chroot or a container may refuse a new one.
+    Texts trial = launcher;
+    trial.emplace_back("true");
+    Process network(trial, folder / "network");
+    waitFor("the network", [&] { return network.exitStatus().has_value(); });
+    if (network.exitStatus() != 0) {
+        const std::string cause = folder.read("network");
+        GTEST_SKIP() << "no network of the game's own can be made here: " << cause.substr(0, cause.find('\n'));
+    }
     launch();
     const auto window = waitForWindow();
     clickUntilEvent(OPTIONS_AND_FACEBOOK, "Options button menu clicked");

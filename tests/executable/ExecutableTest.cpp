@@ -112,6 +112,8 @@ TEST_F(ExecutableTest, AKilledGameLeavesNoMessageBoxThatStopsTheNextOne)
     waitForWindow(SaveFailureAlert::FRESH_START_TITLE);
     game->signal(SIGKILL);
     waitForExit();
+    // What follows waits for the next game, not this one that has ended.
+    game.reset();
 
     // The box goes with its game, and with it the game's connection to the display, which the box shared.
     waitFor("the box and the window to go",
@@ -146,17 +148,13 @@ TEST_F(ExecutableTest, ASaveThatCannotBeReadForLackOfPermissionIsToldAndLeftAsIt
 {
     const std::string save = R"({"stars": 7, "isTutorialCompleted": true})";
     writeSave(save);
-    if (geteuid() == 0) {
-        // Root's save, as a start under sudo leaves it, in a player's folder, and the player plays.
-        constexpr uid_t PLAYER = 65534;
-        for (const fs::path& place : {folder / "", folder / "plinkett"}) {
-            ASSERT_EQ(chown(place.c_str(), PLAYER, PLAYER), 0);
-        }
-        fs::permissions(folder / SAVE_FILE, fs::perms::owner_read | fs::perms::owner_write);
-        launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-    } else {
-        fs::permissions(folder / SAVE_FILE, fs::perms::none);
+    playAsAnotherUser();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
     }
+    // For root, root's save, as a start under sudo leaves it, in a player's folder; for anyone else, their own closed.
+    fs::permissions(folder / SAVE_FILE,
+                    geteuid() == 0 ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
     launch();
     desktop.close(waitForWindow(SaveFailureAlert::TITLE));
     clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");

@@ -2,6 +2,11 @@
 
 #include "desktop/storage/JsonStore.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace plinkett {
 
 namespace {
@@ -25,6 +30,64 @@ Process RealGameTest::launchAnother(const std::string& a_outputFile, const Texts
     return {command(a_variables), folder / a_outputFile};
 }
 
+void RealGameTest::playAsAnotherUser()
+{
+    namespace fs = std::filesystem;
+    const fs::path data = folder / "plinkett";
+    fs::create_directories(data);
+    if (geteuid() != 0) {
+        return;
+    }
+    for (const fs::path& place : {folder / "", data}) {
+        if (chown(place.c_str(), NOBODY, NOBODY) != 0) {
+            const int cause = errno;
+            // As in a user namespace that maps root alone.
+            if (cause == EINVAL) {
+                GTEST_SKIP() << "nobody has no user id here, so no game can be played as another user";
+            }
+            FAIL() << "cannot give " << place << " to nobody: " << std::strerror(cause);
+        }
+    }
+    launcher.insert(launcher.end(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    if (_gameCopy) {
+        return;
+    }
+    // The game finds its assets beside itself.
+    const fs::path original = executable;
+    const TemporaryFolder& copy = _gameCopy.emplace();
+    fs::copy(original, copy / "plinkett");
+    fs::permissions(copy / "plinkett", fs::perms(0755));
+    fs::copy(original.parent_path() / "assets", copy / "assets", fs::copy_options::recursive);
+    fs::permissions(copy / "", fs::perms(0755));
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(copy / "assets")) {
+        fs::permissions(entry, entry.is_directory() ? fs::perms(0755) : fs::perms(0644));
+    }
+    executable = copy / "plinkett";
+}
+
+void RealGameTest::waitForGame(const std::string& a_what, const std::function<bool()>& a_hasHappened,
+                               std::chrono::seconds a_patience)
+{
+    std::string cause;
+    waitFor(
+        a_what, [&] { return a_hasHappened() || !(cause = stopped()).empty(); }, a_patience);
+    if (!cause.empty()) {
+        throw std::runtime_error(cause + ", before " + a_what);
+    }
+}
+
+std::string RealGameTest::stopped()
+{
+    if (!game) {
+        return "";
+    }
+    if (const std::optional<int> status = game->exitStatus()) {
+        return "the game ended with status " + std::to_string(*status);
+    }
+    const Texts errors = lines("error: ");
+    return errors.empty() ? "" : "the game stopped at \"" + errors.front() + "\"";
+}
+
 Texts RealGameTest::command(const Texts& a_variables) const
 {
     if (!std::filesystem::exists(executable)) {
@@ -45,7 +108,13 @@ Texts RealGameTest::command(const Texts& a_variables) const
 VirtualDesktop::WindowId RealGameTest::waitForWindow(const std::string& a_title)
 {
     VirtualDesktop::WindowId window = 0;
-    waitFor("the window " + a_title, [&] { return (window = desktop.find(a_title)) != 0; });
+    const auto isShown = [&] { return (window = desktop.find(a_title)) != 0; };
+    // The box that tells an error comes after its line.
+    if (a_title == CANNOT_GO_ON) {
+        waitFor("the window " + a_title, isShown);
+    } else {
+        waitForGame("the window " + a_title, isShown);
+    }
     return window;
 }
 
@@ -76,14 +145,14 @@ Texts RealGameTest::lines(std::string_view a_start, const std::string& a_outputF
 
 void RealGameTest::waitForEvent(const std::string& a_event, std::size_t a_times, std::chrono::seconds a_patience)
 {
-    waitFor(
+    waitForGame(
         a_event, [&] { return lines(EVENT_PREFIX + a_event).size() >= a_times; }, a_patience);
 }
 
 void RealGameTest::clickUntil(Point a_position, const std::string& a_what, const std::function<bool()>& a_hasHappened,
                               std::chrono::seconds a_patience)
 {
-    waitFor(
+    waitForGame(
         a_what,
         [&] {
             desktop.click(a_position);

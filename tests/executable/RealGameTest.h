@@ -12,6 +12,8 @@ class RealGameTest : public testing::Test
 public:
     static constexpr Point PLAY_BUTTON{568, 270};
     static constexpr const char* SAVE_FILE = "plinkett/save.json";
+    static constexpr const char* CANNOT_GO_ON = "Plinkett cannot go on";
+    static constexpr uid_t NOBODY = 65534;
 
     TemporaryFolder folder;
     VirtualDesktop desktop;
@@ -26,6 +28,13 @@ public:
     void launch(const Texts& a_variables = {});
     /// Another game beside the first, its output in a file of the folder.
     Process launchAnother(const std::string& a_outputFile, const Texts& a_variables = {}) const;
+    /// The games that follow run as a player who owns the home folder and the data folder, but none of the files
+    /// made so far: for root, as nobody, from a copy of the game, since the checkout may lie where nobody cannot enter.
+    /// Where it skips or fails the test, the test returns.
+    void playAsAnotherUser();
+    /// As waitFor, but gives up at once when the game has ended, or has told the error that ends it.
+    void waitForGame(const std::string& a_what, const std::function<bool()>& a_hasHappened,
+                     std::chrono::seconds a_patience = PATIENCE);
     VirtualDesktop::WindowId waitForWindow(const std::string& a_title = "Plinkett");
     int waitForExit(std::chrono::seconds a_patience = PATIENCE);
     /// Gives the exit status.
@@ -45,6 +54,10 @@ public:
 
 private:
     Texts command(const Texts& a_variables) const;
+    /// What ended the game; empty while it plays.
+    std::string stopped();
+
+    std::optional<TemporaryFolder> _gameCopy;
 };
 
 } // namespace plinkett

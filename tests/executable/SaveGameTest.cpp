@@ -15,31 +15,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* CANNOT_GO_ON = "Plinkett cannot go on";
-
 /// The save's own folder, and what a player meets there.
 class SaveGameTest : public RealGameTest
 {
 public:
-    static constexpr uid_t NOBODY = 65534;
     /// In the menu, whose visit is saved at once.
     static constexpr Point TWITTER{1008, 252};
 
     fs::path data = folder / "plinkett";
-
-    /// The games that follow run as a player who owns the home folder and the data folder, but none of the files
-    /// made so far: for root, as nobody.
-    void playAsAnotherUser()
-    {
-        fs::create_directories(data);
-        if (geteuid() != 0) {
-            return;
-        }
-        for (const fs::path& place : {folder / "", data}) {
-            ASSERT_EQ(chown(place.c_str(), NOBODY, NOBODY), 0);
-        }
-        launcher.insert(launcher.end(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
-    }
 
     /// Of the title's box.
     void closeBox(const std::string& a_title) { desktop.close(waitForWindow(a_title)); }
@@ -78,6 +61,9 @@ TEST_F(SaveGameTest, TenGamesStartedAtOnceOnALockThatMustBeReplacedLeaveOneThatP
     // Each copy waits for the barrier, so that they all go at the same instant, and then becomes the game.
     launcher = {"sh", "-c", R"(exec 9<"$0" && flock --shared 9 && exec 9<&- && exec "$@")", barrier};
     playAsAnotherUser();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
     struct Case
     {
         const char* what;
@@ -136,6 +122,9 @@ TEST_F(SaveGameTest, APlayersGameBesideOneThatRootStartedOnTheSameSaveSaysThatTh
     }
     writeSave(R"({"stars": 7})");
     playAsAnotherUser();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
     const Texts player = launcher;
     // A start under sudo, with a mask that keeps the lock file from everyone else.
     launcher = {"sh", "-c", "umask 077 && exec \"$@\"", "sh"};
@@ -189,6 +178,9 @@ TEST_F(SaveGameTest, AFolderOnTheWayToTheSaveThatThePlayerCannotEnterIsToldWithI
         }
         launcher.clear();
         playAsAnotherUser();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
         for (fs::path inside = save.parent_path(); isRoot && inside != folder / closed; inside = inside.parent_path()) {
             if (fs::exists(inside)) {
                 ASSERT_EQ(chown(inside.c_str(), 0, 0), 0);
@@ -219,9 +211,12 @@ TEST_F(SaveGameTest, AReadOnlySaveFolderIsToldOnceAsASaveThatCannotBeMadeAndNotA
 {
     writeSave(R"({"stars": 7, "isTutorialCompleted": true})");
     playAsAnotherUser();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
     fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
     launch();
-    waitFor("a box", [this] {
+    waitForGame("a box", [this] {
         return desktop.find(SaveFailureAlert::TITLE) != 0 || desktop.find(SaveFailureAlert::LOCK_TITLE) != 0;
     });
     EXPECT_EQ(desktop.find(SaveFailureAlert::LOCK_TITLE), 0U);
