@@ -30,9 +30,15 @@ X11Lookout::X11Lookout(SDL_Window& a_window)
     }
     _window = info.info.x11.window;
     _display = info.info.x11.display;
+    _root = XDefaultRootWindow(_display);
+    // Where the focus follows the pointer, a grab takes it from the root and from the window under the pointer, which
+    // is the screen locker's own once it covers the screen. SDL may listen to the root too.
+    XWindowAttributes root{};
+    XGetWindowAttributes(_display, _root, &root);
+    XSelectInput(_display, _root, root.your_event_mask | FocusChangeMask);
     int errors = 0;
     if (XScreenSaverQueryExtension(_display, &_screenSaverEvents, &errors) == True) {
-        XScreenSaverSelectInput(_display, XDefaultRootWindow(_display), ScreenSaverNotifyMask);
+        XScreenSaverSelectInput(_display, _root, ScreenSaverNotifyMask);
     } else {
         _screenSaverEvents = -1;
     }
@@ -48,15 +54,21 @@ void X11Lookout::take(const SDL_SysWMmsg& a_message, double a_now)
 
 void X11Lookout::take(const XEvent& a_event, double a_now)
 {
-    if ((a_event.type == FocusIn || a_event.type == FocusOut) && a_event.xfocus.window == _window &&
-        a_event.xfocus.detail != NotifyInferior && a_event.xfocus.detail != NotifyPointer) {
-        // A grab takes the focus away and gives it back; SDL passes over both. The focus that goes for good is SDL's to
-        // report.
-        const bool isHeld = a_event.type == FocusOut && a_event.xfocus.mode == NotifyGrab;
-        if (!isHeld) {
-            _keyboardHeldSince.reset();
-        } else if (!_keyboardHeldSince) {
+    const XFocusChangeEvent& focus = a_event.xfocus;
+    const bool isOurs = focus.window == _window && focus.detail != NotifyInferior;
+    if ((a_event.type == FocusIn || a_event.type == FocusOut) && (isOurs || focus.window == _root)) {
+        // A grab takes the focus away and gives it back; SDL passes over both. The root hears of it where the focus
+        // follows the pointer, and when the grab is the root's own, as a screen locker's often is, even while a box of
+        // the game's own has the focus.
+        const bool isTaken = focus.mode == NotifyGrab && (a_event.type == FocusOut || !isOurs);
+        // The focus that follows the pointer in and out of the window changes nothing of a grab, and the focus that
+        // goes for good is SDL's to report.
+        const bool isGiven =
+            focus.mode == NotifyUngrab || (isOurs && focus.mode != NotifyGrab && focus.detail != NotifyPointer);
+        if (isTaken && !_keyboardHeldSince) {
             _keyboardHeldSince = a_now;
+        } else if (isGiven) {
+            _keyboardHeldSince.reset();
         }
     } else if (_screenSaverEvents >= 0 && a_event.type == _screenSaverEvents + ScreenSaverNotify) {
         _isScreenSaverOn = reinterpret_cast<const XScreenSaverNotifyEvent&>(a_event).state != ScreenSaverOff;

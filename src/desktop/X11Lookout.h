@@ -32,6 +32,7 @@ public:
 private:
     _XDisplay* _display = nullptr;
     unsigned long _window = 0;
+    unsigned long _root = 0;
     int _screenSaverEvents = -1;
     std::optional<double> _keyboardHeldSince;
     bool _isKeyboardTaken = false;
