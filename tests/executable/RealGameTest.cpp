@@ -2,11 +2,15 @@
 
 #include "desktop/storage/JsonStore.h"
 
+#include <unistd.h>
+
 namespace plinkett {
 
 namespace {
 
 constexpr const char* EVENT_PREFIX = "analytics: ";
+/// The same place in the main menu and in the options, which is the last button of their rows.
+constexpr Point OPTIONS_AND_FACEBOOK{989, 545};
 
 } // namespace
 
@@ -18,6 +22,25 @@ void RealGameTest::TearDown()
 void RealGameTest::launch(const Texts& a_variables)
 {
     game.emplace(command(a_variables), folder / "output");
+}
+
+void RealGameTest::launchOffline(const Texts& a_variables)
+{
+    // A user who is not root may make a network of their own only as its root.
+    launcher = {"unshare", "--net"};
+    if (geteuid() != 0) {
+        launcher.emplace_back("--map-root-user");
+    }
+    launch(a_variables);
+}
+
+VirtualDesktop::WindowId RealGameTest::openOfflineAlert(VirtualDesktop::WindowId a_window)
+{
+    clickUntilEvent(OPTIONS_AND_FACEBOOK, "Options button menu clicked");
+    clickUntilEvent(OPTIONS_AND_FACEBOOK, "FB Login options no network");
+    VirtualDesktop::WindowId box = 0;
+    waitFor("the alert", [&] { return (box = desktop.find("Plinkett")) != a_window && box != 0; });
+    return box;
 }
 
 Process RealGameTest::launchAnother(const std::string& a_outputFile, const Texts& a_variables) const

@@ -24,6 +24,10 @@ public:
 
     /// The variables, as NAME=value, come on top of a bare environment.
     void launch(const Texts& a_variables = {});
+    /// Without a network, which the options' Facebook button tells in an alert.
+    void launchOffline(const Texts& a_variables = {});
+    /// From the main menu of a game launched offline; gives the alert's window.
+    VirtualDesktop::WindowId openOfflineAlert(VirtualDesktop::WindowId a_window);
     /// Another game beside the first, its output in a file of the folder.
     Process launchAnother(const std::string& a_outputFile, const Texts& a_variables = {}) const;
     VirtualDesktop::WindowId waitForWindow(const std::string& a_title = "Plinkett");
