@@ -78,7 +78,8 @@ void X11Lookout::take(const XEvent& a_event, double a_now)
 bool X11Lookout::hasChanged(double a_now)
 {
     const auto hasHeldLong = [&] { return _keyboardHeldSince && a_now - *_keyboardHeldSince >= KEYBOARD_HOLD_SECONDS; };
-    // A hot key holds the keyboard while it is down, and may be held down for long, as a volume key is. Once the hold
+    // A hot key holds the keyboard while it is down, and may be held down for long, as a volume key is, so the hold
+    // starts again at a look that finds a key down, which may be up to half a second before its release. Once the hold
     // has counted, keys are what the player types into the program that holds it, a screen locker's password say.
     if (!_isKeyboardTaken && hasHeldLong() && _display != nullptr && isAnyKeyDown(_display)) {
         _keyboardHeldSince = a_now;
