@@ -67,8 +67,10 @@ void X11Lookout::take(const XEvent& a_event, double a_now)
             focus.mode == NotifyUngrab || (isOurs && focus.mode != NotifyGrab && focus.detail != NotifyPointer);
         if (isTaken && !_keyboardHeldSince) {
             _keyboardHeldSince = a_now;
+            _hasFoundNoKeyDown = false;
         } else if (isGiven) {
             _keyboardHeldSince.reset();
+            _hasFoundNoKeyDown = false;
         }
     } else if (_screenSaverEvents >= 0 && a_event.type == _screenSaverEvents + ScreenSaverNotify) {
         _isScreenSaverOn = reinterpret_cast<const XScreenSaverNotifyEvent&>(a_event).state != ScreenSaverOff;
@@ -81,10 +83,18 @@ bool X11Lookout::hasChanged(double a_now)
     // A hot key holds the keyboard while it is down, and may be held down for long, as a volume key is, so the hold
     // starts again at a look that finds a key down, which may be up to half a second before its release. Once the hold
     // has counted, keys are what the player types into the program that holds it, a screen locker's password say.
-    if (!_isKeyboardTaken && hasHeldLong() && _display != nullptr && isAnyKeyDown(_display)) {
-        _keyboardHeldSince = a_now;
+    bool isCounted = _isKeyboardTaken;
+    if (!_isKeyboardTaken && hasHeldLong() && _display != nullptr) {
+        if (isAnyKeyDown(_display)) {
+            _keyboardHeldSince = a_now;
+            _hasFoundNoKeyDown = false;
+        } else {
+            // The keys are the server's of now, while the end of the grab that came with a key's release may still
+            // wait to be read: the hold counts at the next look, after it.
+            isCounted = std::exchange(_hasFoundNoKeyDown, true);
+        }
     }
-    _isKeyboardTaken = hasHeldLong();
+    _isKeyboardTaken = hasHeldLong() && isCounted;
     const bool wasOutOfReach = std::exchange(_isOutOfReach, _isKeyboardTaken || _isScreenSaverOn);
     return _isOutOfReach != wasOutOfReach;
 }

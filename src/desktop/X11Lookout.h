@@ -35,6 +35,8 @@ private:
     unsigned long _root = 0;
     int _screenSaverEvents = -1;
     std::optional<double> _keyboardHeldSince;
+    /// Of the hold as it stands.
+    bool _hasFoundNoKeyDown = false;
     bool _isKeyboardTaken = false;
     bool _isScreenSaverOn = false;
     bool _isOutOfReach = false;
