@@ -57,7 +57,11 @@ TEST_P(KeyboardHoldTest, AHotKeyOrAGlanceAtTheKeyboardLeavesTheGamePlayingAndASc
 
     desktop.takeHotKey("F12");
     desktop.pressKey("F12", 100ms);
-    desktop.pressKey("F12", 1500ms);
+    // Released as the game looks whether a key is down, now and then.
+    for (int times = 0; times < 3; ++times) {
+        desktop.pressKey("F12", 1000ms);
+        desktop.pressKey("F12", 1500ms);
+    }
     for (int times = 0; times < 3; ++times) {
         desktop.holdKeyboard(true);
         std::this_thread::sleep_for(200ms);
