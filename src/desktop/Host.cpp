@@ -30,6 +30,7 @@ Host::Host()
           _window.measure();
           paint();
       })),
+      _dialogWaits(_dialogs.waiting.listen([this] { onDialogWaiting(); })),
       _displayLoss(_sdl.displayLost.listen([this] { _game.quit(); }))
 {
     // From the launch, so that the time which the window took to open is made up like a stall of the loading.
@@ -132,10 +133,7 @@ void Host::handleEvents()
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         handle(event);
     }
-    if (_lookout.hasChanged(now())) {
-        leave();
-        _application.setOutOfReach(_lookout.isOutOfReach());
-    }
+    lookOut();
 }
 
 void Host::handle(const SDL_Event& a_event)
@@ -191,6 +189,14 @@ void Host::handleWindowEvent(const SDL_WindowEvent& a_event)
     }
 }
 
+void Host::lookOut()
+{
+    if (_lookout.hasChanged(now())) {
+        leave();
+        _application.setOutOfReach(_lookout.isOutOfReach());
+    }
+}
+
 void Host::leave()
 {
     _game.cancelTouch();
@@ -213,6 +219,16 @@ void Host::onDialogClosed()
     SDL_FilterEvents(keepAfterDialog, nullptr);
     _game.cancelTouch();
     _pacer.restart(now());
+}
+
+void Host::onDialogWaiting()
+{
+    // A box leaves the game active, but a locked screen over it does not, so what tells of one is heard meanwhile. The
+    // other events wait for the loop.
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_SYSWMEVENT, SDL_SYSWMEVENT) == 1;) {
+        _lookout.take(*event.syswm.msg, now());
+    }
+    lookOut();
 }
 
 } // namespace plinkett

@@ -39,10 +39,12 @@ private:
     void handle(const SDL_Event& a_event);
     void handleButton(const SDL_MouseButtonEvent& a_event);
     void handleWindowEvent(const SDL_WindowEvent& a_event);
+    void lookOut();
     /// Before the player may be gone.
     void leave();
     void onDialogOpened();
     void onDialogClosed();
+    void onDialogWaiting();
 
     SdlLibrary _sdl;
     // Before a window opens, and before anything is read from the folder.
@@ -66,6 +68,7 @@ private:
     Subscription _dialogStarts;
     Subscription _dialogEnds;
     Subscription _dialogExposures;
+    Subscription _dialogWaits;
     Subscription _displayLoss;
     bool _needsPainting = true;
     bool _isQuitting = false;

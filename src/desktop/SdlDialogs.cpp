@@ -188,7 +188,7 @@ int isKeptBehindTheBox(void* a_isExposed, SDL_Event* a_event)
 }
 
 /// The other events stay queued for after the dialog.
-bool isQuitWaiting(const Signal<>& a_exposed)
+bool isQuitWaiting(const Signal<>& a_exposed, const Signal<>& a_waiting)
 {
     SDL_PumpEvents();
     bool isExposed = false;
@@ -196,11 +196,13 @@ bool isQuitWaiting(const Signal<>& a_exposed)
     if (isExposed) {
         a_exposed.emit();
     }
+    a_waiting.emit();
     return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
 }
 
 /// The box is shown from a thread of its own, so that this one can keep an eye on a quit; none while a quit waits.
-std::optional<Answer> answerUnlessQuit(const Dialog& a_dialog, SDL_Window& a_parent, const Signal<>& a_exposed)
+std::optional<Answer> answerUnlessQuit(const Dialog& a_dialog, SDL_Window& a_parent, const Signal<>& a_exposed,
+                                       const Signal<>& a_waiting)
 {
     BoxProcess& box = BoxProcess::instance();
     box.forget();
@@ -211,7 +213,7 @@ std::optional<Answer> answerUnlessQuit(const Dialog& a_dialog, SDL_Window& a_par
     });
     std::optional<std::chrono::steady_clock::time_point> givenUpAt;
     while (answer.wait_for(QUIT_CHECK_INTERVAL) == std::future_status::timeout) {
-        if (!givenUpAt && isQuitWaiting(a_exposed)) {
+        if (!givenUpAt && isQuitWaiting(a_exposed, a_waiting)) {
             givenUpAt = std::chrono::steady_clock::now();
         }
         if (givenUpAt) {
@@ -237,8 +239,9 @@ bool SdlDialogs::show(const Dialog& a_dialog)
 {
     opened.emit();
     // Else a dialog program would be started that has nowhere to show and talks of that on its own.
-    const std::optional<Answer> answer = SdlLibrary::drawsNowhere() ? Answer{CANCEL, "the video driver shows nothing"}
-                                                                    : answerUnlessQuit(a_dialog, _parent, exposed);
+    const std::optional<Answer> answer = SdlLibrary::drawsNowhere()
+                                             ? Answer{CANCEL, "the video driver shows nothing"}
+                                             : answerUnlessQuit(a_dialog, _parent, exposed, waiting);
     if (answer && !answer->failure.empty()) {
         debugLine("Cannot show the dialog \"" + oneLine(a_dialog.text) + "\": " + oneLine(answer->failure));
     }

@@ -17,6 +17,8 @@ public:
     Signal<> closed;
     /// While a dialog is up, whenever the window behind it has been uncovered and needs its picture again.
     Signal<> exposed;
+    /// While a dialog is up, again and again, once the events that came meanwhile are queued.
+    Signal<> waiting;
 
     explicit SdlDialogs(SDL_Window& a_parent) : _parent(a_parent) {}
 

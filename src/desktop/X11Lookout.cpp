@@ -30,9 +30,15 @@ X11Lookout::X11Lookout(SDL_Window& a_window)
     }
     _window = info.info.x11.window;
     _display = info.info.x11.display;
+    _root = XDefaultRootWindow(_display);
+    // Where the focus follows the pointer, a grab takes it from the root and from the window under the pointer, which
+    // is the screen locker's own once it covers the screen. SDL may listen to the root too.
+    XWindowAttributes root{};
+    XGetWindowAttributes(_display, _root, &root);
+    XSelectInput(_display, _root, root.your_event_mask | FocusChangeMask);
     int errors = 0;
     if (XScreenSaverQueryExtension(_display, &_screenSaverEvents, &errors) == True) {
-        XScreenSaverSelectInput(_display, XDefaultRootWindow(_display), ScreenSaverNotifyMask);
+        XScreenSaverSelectInput(_display, _root, ScreenSaverNotifyMask);
     } else {
         _screenSaverEvents = -1;
     }
@@ -48,15 +54,23 @@ void X11Lookout::take(const SDL_SysWMmsg& a_message, double a_now)
 
 void X11Lookout::take(const XEvent& a_event, double a_now)
 {
-    if ((a_event.type == FocusIn || a_event.type == FocusOut) && a_event.xfocus.window == _window &&
-        a_event.xfocus.detail != NotifyInferior && a_event.xfocus.detail != NotifyPointer) {
-        // A grab takes the focus away and gives it back; SDL passes over both. The focus that goes for good is SDL's to
-        // report.
-        const bool isHeld = a_event.type == FocusOut && a_event.xfocus.mode == NotifyGrab;
-        if (!isHeld) {
-            _keyboardHeldSince.reset();
-        } else if (!_keyboardHeldSince) {
+    const XFocusChangeEvent& focus = a_event.xfocus;
+    const bool isOurs = focus.window == _window && focus.detail != NotifyInferior;
+    if ((a_event.type == FocusIn || a_event.type == FocusOut) && (isOurs || focus.window == _root)) {
+        // A grab takes the focus away and gives it back; SDL passes over both. The root hears of it where the focus
+        // follows the pointer, and when the grab is the root's own, as a screen locker's often is, even while a box of
+        // the game's own has the focus.
+        const bool isTaken = focus.mode == NotifyGrab && (a_event.type == FocusOut || !isOurs);
+        // The focus that follows the pointer in and out of the window changes nothing of a grab, and the focus that
+        // goes for good is SDL's to report.
+        const bool isGiven =
+            focus.mode == NotifyUngrab || (isOurs && focus.mode != NotifyGrab && focus.detail != NotifyPointer);
+        if (isTaken && !_keyboardHeldSince) {
             _keyboardHeldSince = a_now;
+            _hasFoundNoKeyDown = false;
+        } else if (isGiven) {
+            _keyboardHeldSince.reset();
+            _hasFoundNoKeyDown = false;
         }
     } else if (_screenSaverEvents >= 0 && a_event.type == _screenSaverEvents + ScreenSaverNotify) {
         _isScreenSaverOn = reinterpret_cast<const XScreenSaverNotifyEvent&>(a_event).state != ScreenSaverOff;
@@ -66,12 +80,21 @@ void X11Lookout::take(const XEvent& a_event, double a_now)
 bool X11Lookout::hasChanged(double a_now)
 {
     const auto hasHeldLong = [&] { return _keyboardHeldSince && a_now - *_keyboardHeldSince >= KEYBOARD_HOLD_SECONDS; };
-    // A hot key holds the keyboard while it is down, and may be held down for long, as a volume key is. Once the hold
+    // A hot key holds the keyboard while it is down, and may be held down for long, as a volume key is, so the hold
+    // starts again at a look that finds a key down, which may be up to half a second before its release. Once the hold
     // has counted, keys are what the player types into the program that holds it, a screen locker's password say.
-    if (!_isKeyboardTaken && hasHeldLong() && _display != nullptr && isAnyKeyDown(_display)) {
-        _keyboardHeldSince = a_now;
+    bool isCounted = _isKeyboardTaken;
+    if (!_isKeyboardTaken && hasHeldLong() && _display != nullptr) {
+        if (isAnyKeyDown(_display)) {
+            _keyboardHeldSince = a_now;
+            _hasFoundNoKeyDown = false;
+        } else {
+            // The keys are the server's of now, while the end of the grab that came with a key's release may still
+            // wait to be read: the hold counts at the next look, after it.
+            isCounted = std::exchange(_hasFoundNoKeyDown, true);
+        }
     }
-    _isKeyboardTaken = hasHeldLong();
+    _isKeyboardTaken = hasHeldLong() && isCounted;
     const bool wasOutOfReach = std::exchange(_isOutOfReach, _isKeyboardTaken || _isScreenSaverOn);
     return _isOutOfReach != wasOutOfReach;
 }

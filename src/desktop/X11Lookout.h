@@ -32,8 +32,11 @@ public:
 private:
     _XDisplay* _display = nullptr;
     unsigned long _window = 0;
+    unsigned long _root = 0;
     int _screenSaverEvents = -1;
     std::optional<double> _keyboardHeldSince;
+    /// Of the hold as it stands.
+    bool _hasFoundNoKeyDown = false;
     bool _isKeyboardTaken = false;
     bool _isScreenSaverOn = false;
     bool _isOutOfReach = false;

@@ -1,41 +1,23 @@
 #include "executable/RealGameTest.h"
 
-#include <unistd.h>
-
 namespace plinkett {
 
 namespace {
 
 using BoxAndGrabTest = RealGameTest;
 
-/// The same place in the main menu and in the options, which is the last button of their rows.
-constexpr Point OPTIONS_AND_FACEBOOK{989, 545};
 /// Away from the box, which stands in the middle.
 constexpr Rect CORNER{0, 0, 300, 120};
 
 TEST_F(BoxAndGrabTest, AnAlertLeavesTheGameActiveAndItsPictureComesBackWhenUncovered)
 {
     writeSave(R"({"isTutorialCompleted": true})");
-    // Without a network. A user who is not root may make a network of their own only as its root.
-    launcher = {"unshare", "--net"};
-    if (geteuid() != 0) {
-        launcher.emplace_back("--map-root-user");
+    launchOffline();
+    if (IsSkipped()) {
+        return;
     }
-    // A chroot or a container may refuse a new one.
-    Texts trial = launcher;
-    trial.emplace_back("true");
-    Process network(trial, folder / "network");
-    waitFor("the network", [&] { return network.exitStatus().has_value(); });
-    if (network.exitStatus() != 0) {
-        const std::string cause = folder.read("network");
-        GTEST_SKIP() << "no network of the game's own can be made here: " << cause.substr(0, cause.find('\n'));
-    }
-    launch();
     const auto window = waitForWindow();
-    clickUntilEvent(OPTIONS_AND_FACEBOOK, "Options button menu clicked");
-    clickUntilEvent(OPTIONS_AND_FACEBOOK, "FB Login options no network");
-    VirtualDesktop::WindowId box = 0;
-    waitFor("the alert", [&] { return (box = desktop.find("Plinkett")) != window && box != 0; });
+    const auto box = openOfflineAlert(window);
     std::this_thread::sleep_for(500ms);
     const std::size_t picture = desktop.fingerprint(CORNER);
 
@@ -53,34 +35,64 @@ TEST_F(BoxAndGrabTest, AnAlertLeavesTheGameActiveAndItsPictureComesBackWhenUncov
     EXPECT_THAT(lines("analytics: App"), IsEmpty()) << "no deactivation, and no activation after the box";
 }
 
-TEST_F(BoxAndGrabTest, AHotKeyOrAGlanceAtTheKeyboardLeavesTheGamePlayingAndALongerHoldStopsIt)
+/// Whether the focus is set on the window, or left to the pointer, as in a bare X session or a kiosk.
+class KeyboardHoldTest : public RealGameTest, public testing::WithParamInterface<bool>
+{};
+
+TEST_P(KeyboardHoldTest, AHotKeyOrAGlanceAtTheKeyboardLeavesTheGamePlayingAndAScreenLockerStopsIt)
 {
     launch();
-    desktop.focus(waitForWindow());
+    const auto window = waitForWindow();
+    if (GetParam()) {
+        desktop.focus(window);
+    } else {
+        // Until it tells, because the game takes the focus as its window opens.
+        waitFor("the deactivation", [this] {
+            desktop.leaveFocusToPointer();
+            return !lines("analytics: App Deactivated").empty();
+        });
+    }
+    // Which also wakes a game that lost the focus.
     clickUntilEvent(PLAY_BUTTON, "Play button menu clicked");
+    const std::size_t deactivations = lines("analytics: App Deactivated").size();
+    const std::size_t activations = lines("analytics: App Activated").size();
+    ASSERT_EQ(activations, deactivations);
+
     desktop.takeHotKey("F12");
     desktop.pressKey("F12", 100ms);
-    desktop.pressKey("F12", 1500ms);
+    // Released as the game looks whether a key is down, now and then.
+    for (int times = 0; times < 3; ++times) {
+        desktop.pressKey("F12", 1000ms);
+        desktop.pressKey("F12", 1500ms);
+    }
     for (int times = 0; times < 3; ++times) {
         desktop.holdKeyboard(true);
         std::this_thread::sleep_for(200ms);
         desktop.holdKeyboard(false);
     }
     std::this_thread::sleep_for(1s);
-    EXPECT_THAT(lines("analytics: App"), IsEmpty());
+    EXPECT_EQ(lines("analytics: App").size(), deactivations + activations);
 
+    // A screen locker's window takes the pointer from the game's too.
+    desktop.cover({0, 0, 1136, 640}, true);
     const auto heldAt = std::chrono::steady_clock::now();
     desktop.holdKeyboard(true);
-    waitForEvent("App Deactivated");
+    waitForEvent("App Deactivated", deactivations + 1);
     EXPECT_LT(std::chrono::steady_clock::now() - heldAt, 1s);
     // As a password is typed into a screen locker; longer than the game sleeps while it is stopped.
     desktop.pressKey("a", 2500ms);
     std::this_thread::sleep_for(200ms);
-    EXPECT_THAT(lines("analytics: App Activated"), IsEmpty());
+    EXPECT_EQ(lines("analytics: App Activated").size(), activations);
     desktop.holdKeyboard(false);
-    waitForEvent("App Activated");
+    desktop.cover({}, false);
+    waitForEvent("App Activated", activations + 1);
     EXPECT_EQ(closeWindow(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(WhoeverSetsTheFocus, KeyboardHoldTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& a_focus) {
+                             return a_focus.param ? "OnTheWindow" : "ToThePointer";
+                         });
 
 } // namespace
 

@@ -12,6 +12,8 @@ namespace plinkett {
 namespace {
 
 constexpr const char* EVENT_PREFIX = "analytics: ";
+/// The same place in the main menu and in the options, which is the last button of their rows.
+constexpr Point OPTIONS_AND_FACEBOOK{989, 545};
 
 } // namespace
 
@@ -23,6 +25,34 @@ void RealGameTest::TearDown()
 void RealGameTest::launch(const Texts& a_variables)
 {
     game.emplace(command(a_variables), folder / "output");
+}
+
+void RealGameTest::launchOffline(const Texts& a_variables)
+{
+    // A user who is not root may make a network of their own only as its root.
+    launcher = {"unshare", "--net"};
+    if (geteuid() != 0) {
+        launcher.emplace_back("--map-root-user");
+    }
+    // A chroot or a container may refuse a new one.
+    Texts trial = launcher;
+    trial.emplace_back("true");
+    Process network(trial, folder / "network");
+    waitFor("the network", [&] { return network.exitStatus().has_value(); });
+    if (network.exitStatus() != 0) {
+        const std::string cause = folder.read("network");
+        GTEST_SKIP() << "no network of the game's own can be made here: " << cause.substr(0, cause.find('\n'));
+    }
+    launch(a_variables);
+}
+
+VirtualDesktop::WindowId RealGameTest::openOfflineAlert(VirtualDesktop::WindowId a_window)
+{
+    clickUntilEvent(OPTIONS_AND_FACEBOOK, "Options button menu clicked");
+    clickUntilEvent(OPTIONS_AND_FACEBOOK, "FB Login options no network");
+    VirtualDesktop::WindowId box = 0;
+    waitFor("the alert", [&] { return (box = desktop.find("Plinkett")) != a_window && box != 0; });
+    return box;
 }
 
 Process RealGameTest::launchAnother(const std::string& a_outputFile, const Texts& a_variables) const

@@ -26,6 +26,10 @@ public:
 
     /// The variables, as NAME=value, come on top of a bare environment.
     void launch(const Texts& a_variables = {});
+    /// Without a network, which the options' Facebook button tells in an alert. Skips the test where none can be made.
+    void launchOffline(const Texts& a_variables = {});
+    /// From the main menu of a game launched offline; gives the alert's window.
+    VirtualDesktop::WindowId openOfflineAlert(VirtualDesktop::WindowId a_window);
     /// Another game beside the first, its output in a file of the folder.
     Process launchAnother(const std::string& a_outputFile, const Texts& a_variables = {}) const;
     /// The games that follow run as a player who owns the home folder and the data folder, but none of the files

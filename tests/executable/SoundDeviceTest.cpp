@@ -245,6 +245,35 @@ TEST_F(SoundDeviceTest, GivesTheDeviceBackWhileStoppedAndLooksForNoneUntilItGoes
     EXPECT_EQ(closeWindow(), 0);
 }
 
+TEST_F(SoundDeviceTest, AScreenLockerOverABoxOfTheGamesOwnSilencesTheGameUntilItEnds)
+{
+    writeSave(R"({"isTutorialCompleted": true})");
+    startServer();
+    launchOffline(soundVariables());
+    if (IsSkipped()) {
+        return;
+    }
+    const auto window = waitForWindow();
+    const auto box = openOfflineAlert(window);
+    // As a window manager gives it, so that only the root hears of a grab of the root.
+    desktop.focus(box);
+    waitForStream();
+    EXPECT_GT(loudness(), HEARD_LOUDNESS) << "the music plays on under the box";
+
+    desktop.holdKeyboard(true);
+    waitForEvent("App Deactivated");
+    // Once the sound that the server had been given is played.
+    waitFor("the silence", [this] { return loudness() == 0; });
+    desktop.holdKeyboard(false);
+    waitForEvent("App Activated");
+    waitFor("the music", [this] { return loudness() > HEARD_LOUDNESS; });
+
+    desktop.close(box);
+    waitFor("the alert to go", [&] { return desktop.find("Plinkett") == window; });
+    EXPECT_EQ(closeWindow(), 0);
+    EXPECT_THAT(lines("analytics: App"), ElementsAre("analytics: App Deactivated", "analytics: App Activated"));
+}
+
 } // namespace
 
 } // namespace plinkett

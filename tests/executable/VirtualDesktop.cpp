@@ -95,6 +95,11 @@ void VirtualDesktop::focus(WindowId a_window)
     XSetInputFocus(_display.get(), a_window, RevertToNone, CurrentTime);
 }
 
+void VirtualDesktop::leaveFocusToPointer()
+{
+    XSetInputFocus(_display.get(), PointerRoot, RevertToPointerRoot, CurrentTime);
+}
+
 void VirtualDesktop::holdKeyboard(bool a_isHeld)
 {
     if (!a_isHeld) {

@@ -30,6 +30,8 @@ public:
     void place(WindowId a_window, const Rect& a_area);
     /// 0 takes the focus from every window.
     void focus(WindowId a_window);
+    /// Leaves the focus to the window under the pointer, as where nobody gives it.
+    void leaveFocusToPointer();
 
     /// Takes the keyboard from every window, as a screen locker does, or the window manager while it drags a window.
     void holdKeyboard(bool a_isHeld);
