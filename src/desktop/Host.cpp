@@ -217,6 +217,7 @@ void Host::onDialogClosed()
     // The focus that the box took is given back with its close, and clicks behind it were not meant for now.
     SDL_PumpEvents();
     SDL_FilterEvents(keepAfterDialog, nullptr);
+    _lookout.forgetFocus();
     _game.cancelTouch();
     _pacer.restart(now());
 }
@@ -225,6 +226,7 @@ void Host::onDialogWaiting()
 {
     // A box leaves the game active, but a locked screen over it does not, so what tells of one is heard meanwhile. The
     // other events wait for the loop.
+    _lookout.followFocus();
     for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_SYSWMEVENT, SDL_SYSWMEVENT) == 1;) {
         _lookout.take(*event.syswm.msg, now());
     }

@@ -19,6 +19,15 @@ bool isAnyKeyDown(Display* a_display)
     return std::ranges::any_of(keys, [](char a_keys) { return a_keys != 0; });
 }
 
+/// The window is another program's and may have gone already, and an error from X would end the game.
+void selectFocusChanges(Display* a_display, Window a_window, long a_events)
+{
+    const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XSelectInput(a_display, a_window, a_events);
+    XSync(a_display, False);
+    XSetErrorHandler(previous);
+}
+
 } // namespace
 
 X11Lookout::X11Lookout(SDL_Window& a_window)
@@ -55,11 +64,12 @@ void X11Lookout::take(const SDL_SysWMmsg& a_message, double a_now)
 void X11Lookout::take(const XEvent& a_event, double a_now)
 {
     const XFocusChangeEvent& focus = a_event.xfocus;
-    const bool isOurs = focus.window == _window && focus.detail != NotifyInferior;
+    const bool isOurs =
+        (focus.window == _window || (_focus != None && focus.window == _focus)) && focus.detail != NotifyInferior;
     if ((a_event.type == FocusIn || a_event.type == FocusOut) && (isOurs || focus.window == _root)) {
         // A grab takes the focus away and gives it back; SDL passes over both. The root hears of it where the focus
         // follows the pointer, and when the grab is the root's own, as a screen locker's often is, even while a box of
-        // the game's own has the focus.
+        // the game's own has the focus; a grab on the locker's own window is heard by the box.
         const bool isTaken = focus.mode == NotifyGrab && (a_event.type == FocusOut || !isOurs);
         // The focus that follows the pointer in and out of the window changes nothing of a grab, and the focus that
         // goes for good is SDL's to report.
@@ -74,6 +84,33 @@ void X11Lookout::take(const XEvent& a_event, double a_now)
         }
     } else if (_screenSaverEvents >= 0 && a_event.type == _screenSaverEvents + ScreenSaverNotify) {
         _isScreenSaverOn = reinterpret_cast<const XScreenSaverNotifyEvent&>(a_event).state != ScreenSaverOff;
+    }
+}
+
+void X11Lookout::followFocus()
+{
+    if (_display == nullptr) {
+        return;
+    }
+    Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(_display, &focus, &revertTo);
+    const bool isOthers = focus != None && focus != PointerRoot && focus != _window && focus != _root;
+    if (focus == _focus || (!isOthers && _focus == None)) {
+        return;
+    }
+    forgetFocus();
+    if (isOthers) {
+        // Each program has its own choice of a window's events, so the box's own goes on as it was.
+        selectFocusChanges(_display, focus, FocusChangeMask);
+        _focus = focus;
+    }
+}
+
+void X11Lookout::forgetFocus()
+{
+    if (_focus != None) {
+        selectFocusChanges(_display, std::exchange(_focus, None), NoEventMask);
     }
 }
 

@@ -28,11 +28,17 @@ public:
     /// True when whether the game is out of the player's reach has changed since the last look.
     bool hasChanged(double a_now);
     bool isOutOfReach() const { return _isOutOfReach; }
+    /// While a box of the game's own is up, again and again: a grab on a window of the grabber's own takes the focus
+    /// from the window that has it, the box's, alone, so that window is heard too, until it is forgotten.
+    void followFocus();
+    void forgetFocus();
 
 private:
     _XDisplay* _display = nullptr;
     unsigned long _window = 0;
     unsigned long _root = 0;
+    /// Another program's window that has the focus; 0 for none.
+    unsigned long _focus = 0;
     int _screenSaverEvents = -1;
     std::optional<double> _keyboardHeldSince;
     /// Of the hold as it stands.

@@ -245,7 +245,13 @@ TEST_F(SoundDeviceTest, GivesTheDeviceBackWhileStoppedAndLooksForNoneUntilItGoes
     EXPECT_EQ(closeWindow(), 0);
 }
 
-TEST_F(SoundDeviceTest, AScreenLockerOverABoxOfTheGamesOwnSilencesTheGameUntilItEnds)
+/// Where a screen locker takes the keyboard: on the root, or on a window of its own over the screen, which takes the
+/// focus from the box alone.
+class ScreenLockSoundDeviceTest : public SoundDeviceTest,
+                                  public testing::WithParamInterface<void (VirtualDesktop::*)(bool)>
+{};
+
+TEST_P(ScreenLockSoundDeviceTest, AScreenLockerOverABoxOfTheGamesOwnSilencesTheGameUntilItEnds)
 {
     writeSave(R"({"isTutorialCompleted": true})");
     startServer();
@@ -255,16 +261,16 @@ TEST_F(SoundDeviceTest, AScreenLockerOverABoxOfTheGamesOwnSilencesTheGameUntilIt
     }
     const auto window = waitForWindow();
     const auto box = openOfflineAlert(window);
-    // As a window manager gives it, so that only the root hears of a grab of the root.
+    // As a window manager gives it, so that the game's window hears nothing of a grab.
     desktop.focus(box);
     waitForStream();
     EXPECT_GT(loudness(), HEARD_LOUDNESS) << "the music plays on under the box";
 
-    desktop.holdKeyboard(true);
+    (desktop.*GetParam())(true);
     waitForEvent("App Deactivated");
     // Once the sound that the server had been given is played.
     waitFor("the silence", [this] { return loudness() == 0; });
-    desktop.holdKeyboard(false);
+    (desktop.*GetParam())(false);
     waitForEvent("App Activated");
     waitFor("the music", [this] { return loudness() > HEARD_LOUDNESS; });
 
@@ -273,6 +279,12 @@ TEST_F(SoundDeviceTest, AScreenLockerOverABoxOfTheGamesOwnSilencesTheGameUntilIt
     EXPECT_EQ(closeWindow(), 0);
     EXPECT_THAT(lines("analytics: App"), ElementsAre("analytics: App Deactivated", "analytics: App Activated"));
 }
+
+INSTANTIATE_TEST_SUITE_P(WhereverTheLockerTakesTheKeyboard, ScreenLockSoundDeviceTest,
+                         testing::Values(&VirtualDesktop::holdKeyboard, &VirtualDesktop::lockScreen),
+                         [](const testing::TestParamInfo<void (VirtualDesktop::*)(bool)>& a_hold) {
+                             return a_hold.param == &VirtualDesktop::holdKeyboard ? "OnTheRoot" : "OnAWindowOfItsOwn";
+                         });
 
 } // namespace
 

@@ -104,8 +104,26 @@ void VirtualDesktop::holdKeyboard(bool a_isHeld)
 {
     if (!a_isHeld) {
         XUngrabKeyboard(_display.get(), CurrentTime);
-    } else if (XGrabKeyboard(_display.get(), XDefaultRootWindow(_display.get()), False, GrabModeAsync, GrabModeAsync,
-                             CurrentTime) != GrabSuccess) {
+    } else {
+        grabKeyboard(XDefaultRootWindow(_display.get()));
+    }
+}
+
+void VirtualDesktop::lockScreen(bool a_isLocked)
+{
+    if (!a_isLocked) {
+        XUngrabKeyboard(_display.get(), CurrentTime);
+        cover({}, false);
+        return;
+    }
+    const Screen* screen = XDefaultScreenOfDisplay(_display.get());
+    cover({0, 0, static_cast<double>(screen->width), static_cast<double>(screen->height)}, true);
+    grabKeyboard(_cover);
+}
+
+void VirtualDesktop::grabKeyboard(WindowId a_window)
+{
+    if (XGrabKeyboard(_display.get(), a_window, False, GrabModeAsync, GrabModeAsync, CurrentTime) != GrabSuccess) {
         throw std::runtime_error("cannot take the keyboard");
     }
 }

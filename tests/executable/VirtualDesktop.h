@@ -35,6 +35,8 @@ public:
 
     /// Takes the keyboard from every window, as a screen locker does, or the window manager while it drags a window.
     void holdKeyboard(bool a_isHeld);
+    /// Covers the screen with a window of its own and takes the keyboard on that, as many screen lockers do.
+    void lockScreen(bool a_isLocked);
     /// Takes a key for the desktop itself, as desktops take the volume keys or Print Screen.
     void takeHotKey(const std::string& a_key);
     /// Holds a key down for that long.
@@ -55,6 +57,7 @@ public:
 private:
     void useMouse(Point a_position, const char* a_action);
     void useXdotool(const std::vector<std::string>& a_arguments);
+    void grabKeyboard(WindowId a_window);
 
     TemporaryFolder _folder;
     Process _server;
