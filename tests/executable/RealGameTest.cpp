@@ -78,7 +78,8 @@ void RealGameTest::playAsAnotherUser()
             FAIL() << "cannot give " << place << " to nobody: " << std::strerror(cause);
         }
     }
-    launcher.insert(launcher.end(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    const std::string nobody = std::to_string(NOBODY);
+    launcher.insert(launcher.end(), {"setpriv", "--reuid=" + nobody, "--regid=" + nobody, "--clear-groups"});
     if (_gameCopy) {
         return;
     }
